@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** Every colour of the interface, named for what it means. All are opaque: a user that wants one translucent says so
+    with withAlpha().
+*/
+namespace morva::Palette
+{
+
+// Surfaces, from the back to the front.
+inline const juce::Colour backgroundDark { 0xff080016 }; // The dark end of every background gradient.
+inline const juce::Colour shadow { 0xff1f152e };
+inline const juce::Colour background { 0xff23183e };
+inline const juce::Colour muted { 0xff59516e };   // Outlines, grids, resting icons and, translucent, the panels.
+inline const juce::Colour panel { 0x5459516e };   // The one translucent entry: behind the controls and the read-outs.
+inline const juce::Colour neutral { 0xff808080 }; // Only ever a faint veil, on buttons and list rows.
+
+// Text.
+inline const juce::Colour text { 0xffe0dfe4 }; // Also whatever the pointer is over.
+inline const juce::Colour textDim { 0xffa8a8a8 };
+inline const juce::Colour toggleTextOff { 0xff8c8c8c };
+inline const juce::Colour toggleTextOn { 0xffcccccc };
+
+// The stages of the signal. A stage has the same colour on its knob, its graph, its meter and its read-out.
+inline const juce::Colour truePeak { 0xff00d0ce }; // Also the pre gain.
+inline const juce::Colour truePeakDark { 0xff005e7b };
+inline const juce::Colour threshold { 0xffffa500 };
+inline const juce::Colour gainReduction { 0xffff2f6f };
+inline const juce::Colour release { 0xffbfed6d };
+inline const juce::Colour output { 0xffac80ce }; // Also the post gain.
+inline const juce::Colour outputDark { 0xff5b3499 };
+
+// Verdicts.
+inline const juce::Colour good { 0xff39a20c };
+inline const juce::Colour warning { 0xffffe151 };
+inline const juce::Colour error { 0xffd92343 }; // Also an over, and the bypass.
+
+} // namespace morva::Palette
