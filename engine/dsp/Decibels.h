@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cmath>
+#include <limits>
+
+namespace morva
+{
+
+/** The level of silence. Unlike juce::Decibels, nothing here has a floor. */
+constexpr float minusInfinityDb = -std::numeric_limits<float>::infinity();
+
+inline float gainToDecibels (float gain) noexcept
+{
+    return 20.0f * std::log10 (gain);
+}
+
+inline float decibelsToGain (float decibels) noexcept
+{
+    return static_cast<float> (std::pow (10.0, static_cast<double> (decibels) / 20.0));
+}
+
+} // namespace morva

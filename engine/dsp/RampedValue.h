@@ -1,0 +1,87 @@
+#pragma once
+
+#include <atomic>
+
+namespace morva
+{
+
+/** A setting that reaches a new target by a straight line across exactly one block.
+
+    Any thread may set the target and read the value. The audio thread brackets each block:
+
+    @code
+    auto gain = gainDb.beginBlock (numSamples, decibelsToGain);
+
+    for (int i = 0; i < numSamples; ++i)
+        samples[i] *= gain.next();
+
+    gainDb.endBlock (gain);
+    @endcode
+*/
+class RampedValue
+{
+public:
+    /** One block's line, in the units that beginBlock() mapped the setting to. */
+    struct Ramp
+    {
+        double value;
+        double step;
+
+        /** Where the line ends, in the setting's own units. */
+        float destination;
+
+        double next() noexcept
+        {
+            const auto present = value;
+            value += step;
+            return present;
+        }
+    };
+
+    explicit RampedValue (float initialValue) noexcept : current (initialValue), target (initialValue) {}
+
+    /** The value in effect: a target counts only once a block has ramped to it. */
+    float get() const noexcept { return current; }
+
+    bool isPending() const noexcept { return target != current; }
+
+    /** Asking for the value in effect calls a pending change off. */
+    void setTarget (float newTarget) noexcept { target = newTarget; }
+
+    void setImmediately (float newValue) noexcept
+    {
+        target = newValue;
+        current = newValue;
+    }
+
+    void jumpToTarget() noexcept { current = target.load(); }
+
+    /** The line for a block, straight in the units that toLinear gives. An empty block leaves a change pending. */
+    template <typename Mapping>
+    Ramp beginBlock (int numSamples, Mapping&& toLinear) const
+    {
+        const float from = current;
+        const float to = numSamples > 0 ? target.load() : from;
+        const double start = toLinear (from);
+
+        if (to == from)
+            return { start, 0.0, from };
+
+        const double end = toLinear (to);
+        return { start, (end - start) / numSamples, to };
+    }
+
+    Ramp beginBlock (int numSamples) const
+    {
+        return beginBlock (numSamples, [] (float value) { return value; });
+    }
+
+    /** A target that arrived during the block stays pending for the next one. */
+    void endBlock (const Ramp& ramp) noexcept { current = ramp.destination; }
+
+private:
+    std::atomic<float> current;
+    std::atomic<float> target;
+};
+
+} // namespace morva
