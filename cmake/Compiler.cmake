@@ -1,0 +1,38 @@
+# How everything is compiled, JUCE included, and the warnings that only our own code is held to.
+
+set(MORVA_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+if(MSVC)
+    set(MORVA_WARNINGS /W3 /WX)
+else()
+    # Programs too, which would otherwise get -fPIE and could not share a precompiled header with the libraries.
+    set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+
+    set(MORVA_WARNINGS
+        -Wall -Wextra -Wpedantic -Wcast-qual -Wfloat-conversion -Wimplicit-fallthrough -Wnon-virtual-dtor
+        -Woverloaded-virtual -Wsuggest-override $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Werror)
+endif()
+
+if(MORVA_SANITIZERS)
+    add_compile_options(-fsanitize=${MORVA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${MORVA_SANITIZERS})
+endif()
+
+find_program(MORVA_CCACHE ccache)
+
+if(MORVA_CCACHE AND NOT MSVC AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    # Paths are hashed relative to the checkout, so that checkouts share objects. The rest is what ccache needs to
+    # cache code that uses a precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${MORVA_CCACHE}")
+    add_compile_options("$<$<COMPILE_LANG_AND_ID:CXX,Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+endif()
