@@ -28,11 +28,12 @@ endif()
 
 find_program(MORVA_CCACHE ccache)
 
-if(MORVA_CCACHE AND NOT MSVC AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # Paths are hashed relative to the checkout, so that checkouts share objects. The rest is what ccache needs to
-    # cache code that uses a precompiled header.
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${MORVA_CCACHE}")
-    add_compile_options("$<$<COMPILE_LANG_AND_ID:CXX,Clang>:SHELL:-Xclang -fno-pch-timestamp>")
-endif()
+# For JUCE's own sources, which are the same in every checkout. Our code is better off without: hashing a precompiled
+# header takes half as long as compiling with it.
+function(morva_compile_through_ccache target)
+    if(MORVA_CCACHE AND NOT MSVC AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+        set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+            "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+            CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${MORVA_CCACHE}")
+    endif()
+endfunction()

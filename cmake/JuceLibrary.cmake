@@ -7,6 +7,7 @@ find_package(JUCE 7.0.5 CONFIG REQUIRED)
 include(Vst2Interface)
 
 add_library(morva_juce STATIC)
+morva_compile_through_ccache(morva_juce)
 
 target_link_libraries(morva_juce PRIVATE
     juce::juce_analytics juce::juce_audio_formats juce::juce_audio_processors juce_vst2_sdk)
