@@ -19,6 +19,9 @@ else()
     set(MORVA_WARNINGS
         -Wall -Wextra -Wpedantic -Wcast-qual -Wfloat-conversion -Wimplicit-fallthrough -Wnon-virtual-dtor
         -Woverloaded-virtual -Wsuggest-override $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Werror)
+
+    # GCC 12 raises a false alarm inside juce::ListenerList::call, wherever that is inlined.
+    list(APPEND MORVA_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)
 endif()
 
 if(MORVA_SANITIZERS)
