@@ -15,14 +15,14 @@ enum Id : int
     settings,
     previous,
     play,
-    link,
+    speaker,
     save,
     reset,
-    timer,
+    clock,
     folder,
     menu,
-    importDocument,
-    exportDocument,
+    document,
+    share,
     information,
     collapse, // Points down; shown while the view is expanded.
     expand,   // Points right; shown while the view is collapsed.
