@@ -2,8 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** Every colour of the interface, named for what it means. All are opaque: a user that wants one translucent says so
-    with withAlpha().
+/** Every colour of the interface, named for what it means. They are opaque unless it says otherwise here: a user that
+    wants one translucent says so with withAlpha().
 */
 namespace morva::Palette
 {
@@ -13,7 +13,7 @@ inline const juce::Colour backgroundDark { 0xff080016 }; // The dark end of ever
 inline const juce::Colour shadow { 0xff1f152e };
 inline const juce::Colour background { 0xff23183e };
 inline const juce::Colour muted { 0xff59516e };   // Outlines, grids, resting icons and, translucent, the panels.
-inline const juce::Colour panel { 0x5459516e };   // The one translucent entry: behind the controls and the read-outs.
+inline const juce::Colour panel { 0x5459516e };   // Translucent: behind the controls and the read-outs.
 inline const juce::Colour neutral { 0xff808080 }; // Only ever a faint veil, on buttons and list rows.
 
 // Text.
@@ -30,6 +30,20 @@ inline const juce::Colour gainReduction { 0xffff2f6f };
 inline const juce::Colour release { 0xffbfed6d };
 inline const juce::Colour output { 0xffac80ce }; // Also the post gain.
 inline const juce::Colour outputDark { 0xff5b3499 };
+
+// Graphs, meters and scales. The areas, the grid and the hover line are translucent.
+inline const juce::Colour truePeakAreaTop { 0x8000d0ce };
+inline const juce::Colour truePeakAreaBottom { 0x30005e7b };
+inline const juce::Colour previewThreshold { 0xff444444 };
+inline const juce::Colour grid { 0x8059516e };
+inline const juce::Colour hoverLine { 0x64ffffff };
+inline const juce::Colour scaleLabel { 0xff8c8c8c };
+
+// Loudness.
+inline const juce::Colour momentary { 0xffbfed6d };
+inline const juce::Colour momentaryDark { 0xff729b23 };
+inline const juce::Colour shortTerm { 0xff00e87c };
+inline const juce::Colour shortTermDark { 0xff00907e };
 
 // Verdicts.
 inline const juce::Colour good { 0xff39a20c };

@@ -14,6 +14,29 @@ auto firstEndingFrom (Ranges& ranges, uint64_t position)
 }
 } // namespace
 
+std::vector<PositionRange> joinRanges (const std::vector<PositionRange>& ranges, PositionRange stretch, uint64_t gap)
+{
+    auto next = firstEndingFrom (ranges, stretch.start);
+    const auto end =
+        std::partition_point (next, ranges.end(), [=] (auto& range) { return range.start <= stretch.end; });
+    std::vector<PositionRange> joined;
+
+    while (next != end)
+    {
+        if (joined.empty() || next->start >= joined.back().end + gap)
+        {
+            joined.push_back (*next++);
+            continue;
+        }
+
+        const auto reach = joined.back().end + gap;
+        next = std::partition_point (next, end, [=] (auto& range) { return range.start < reach; });
+        joined.back().end = std::prev (next)->end;
+    }
+
+    return joined;
+}
+
 ThresholdRangeList::ThresholdRangeList (uint64_t toleranceSamples) : tolerance (toleranceSamples) {}
 
 void ThresholdRangeList::update (bool above, uint64_t position)
@@ -54,11 +77,10 @@ std::vector<PositionRange> ThresholdRangeList::getRanges() const
     return ranges;
 }
 
-std::vector<PositionRange> ThresholdRangeList::getRangesBetween (uint64_t from, uint64_t to) const
+std::vector<PositionRange> ThresholdRangeList::getJoinedRanges (PositionRange stretch, uint64_t gap) const
 {
     const std::lock_guard lock (mutex);
-    const auto first = firstEndingFrom (ranges, from);
-    return { first, std::partition_point (first, ranges.end(), [=] (auto& range) { return range.start <= to; }) };
+    return joinRanges (ranges, stretch, gap);
 }
 
 void ThresholdRangeList::extend (Iterator range, uint64_t position)

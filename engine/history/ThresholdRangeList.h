@@ -16,6 +16,10 @@ struct PositionRange
     bool operator== (const PositionRange& other) const noexcept { return start == other.start && end == other.end; }
 };
 
+/** Those of some sorted, disjoint ranges that touch a stretch, with the ones less than a gap apart joined. The cost
+    goes with the number of gaps that fit into the stretch, however many ranges there are. */
+std::vector<PositionRange> joinRanges (const std::vector<PositionRange>& ranges, PositionRange stretch, uint64_t gap);
+
 /** The stretches of a history in which a value was above a threshold, sorted and disjoint.
     Every call locks: not for the audio thread. */
 class ThresholdRangeList
@@ -35,8 +39,8 @@ public:
 
     std::vector<PositionRange> getRanges() const;
 
-    /** The ranges that touch a stretch of positions. */
-    std::vector<PositionRange> getRangesBetween (uint64_t from, uint64_t to) const;
+    /** See joinRanges(). */
+    std::vector<PositionRange> getJoinedRanges (PositionRange stretch, uint64_t gap) const;
 
 private:
     using Iterator = std::vector<PositionRange>::iterator;
