@@ -12,6 +12,7 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 if(MSVC)
     set(MORVA_WARNINGS /W3 /WX)
+    set(MORVA_NO_WARNINGS /w)
 else()
     # Programs too, which would otherwise get -fPIE and could not share a precompiled header with the libraries.
     set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
@@ -19,6 +20,7 @@ else()
     set(MORVA_WARNINGS
         -Wall -Wextra -Wpedantic -Wcast-qual -Wfloat-conversion -Wimplicit-fallthrough -Wnon-virtual-dtor
         -Woverloaded-virtual -Wsuggest-override $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Werror)
+    set(MORVA_NO_WARNINGS -w)
 
     # GCC 12 raises a false alarm inside juce::ListenerList::call, wherever that is inlined.
     list(APPEND MORVA_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)

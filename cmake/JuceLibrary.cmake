@@ -39,7 +39,7 @@ if(MORVA_ASSERTIONS)
     target_compile_definitions(morva_juce PRIVATE JUCE_FORCE_DEBUG=1 JUCE_LOG_ASSERTIONS=1)
 endif()
 
-target_compile_options(morva_juce PRIVATE $<IF:$<BOOL:${MSVC}>,/w,-w>)
+target_compile_options(morva_juce PRIVATE ${MORVA_NO_WARNINGS})
 
 add_library(morva_juce_headers INTERFACE)
 target_compile_definitions(morva_juce_headers INTERFACE $<TARGET_PROPERTY:morva_juce,COMPILE_DEFINITIONS>)

@@ -1,0 +1,42 @@
+#include "host/EditorWindow.h"
+
+#include "host/Failure.h"
+
+namespace morva::host
+{
+
+EditorWindow::EditorWindow (HostedPlugin& plugin)
+    : DocumentWindow (plugin.getInstance().getName(), juce::Colours::black, closeButton, false)
+{
+    if (juce::Desktop::getInstance().isHeadless())
+        throw Failure ("There is no display to show the editor on");
+
+    auto* editor = plugin.getInstance().createEditorIfNeeded();
+
+    if (editor == nullptr)
+        throw Failure ("The plug-in has no editor");
+
+    setUsingNativeTitleBar (true);
+    setContentOwned (editor, true);
+    centreWithSize (getWidth(), getHeight());
+    addToDesktop();
+    setVisible (true);
+}
+
+juce::Rectangle<int> EditorWindow::getEditorScreenBounds() const
+{
+    return getContentComponent()->getScreenBounds();
+}
+
+juce::Image EditorWindow::takeScreenshot() const
+{
+    // On Windows the picture has the size of the frame, with the content at its top left.
+    return juce::createSnapshotOfNativeWindow (getWindowHandle()).getClippedImage (getLocalBounds());
+}
+
+void EditorWindow::closeButtonPressed()
+{
+    setVisible (false);
+}
+
+} // namespace morva::host

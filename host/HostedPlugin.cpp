@@ -1,0 +1,195 @@
+#include "host/HostedPlugin.h"
+
+#include "host/Failure.h"
+
+namespace morva::host
+{
+namespace
+{
+
+constexpr auto numberCharacters = "+-.0123456789";
+
+std::unique_ptr<juce::AudioPluginFormat> makeFormatFor (const juce::File& library)
+{
+    if (library.hasFileExtension ("vst3"))
+        return std::make_unique<juce::VST3PluginFormat>();
+
+    return std::make_unique<juce::VSTPluginFormat>();
+}
+
+/** JUCE takes a VST3 bundle on Linux, but on Windows the file inside it. */
+juce::File findLoadable (const juce::File& library)
+{
+#if JUCE_WINDOWS
+    if (library.isDirectory())
+        return library.getChildFile ("Contents/x86_64-win").getChildFile (library.getFileName());
+#endif
+
+    return library;
+}
+
+std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& library)
+{
+    if (! library.exists())
+        throw Failure ("There is no plug-in at " + library.getFullPathName());
+
+    const auto format = makeFormatFor (library);
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    format->findAllTypesForFile (descriptions, findLoadable (library).getFullPathName());
+
+    if (! descriptions.isEmpty())
+        if (auto instance = format->createInstanceFromDescription (*descriptions.getFirst(), 48000.0, 512))
+            return instance;
+
+    throw Failure (library.getFullPathName() + " can't be loaded as a VST3 or VST2 plug-in");
+}
+
+juce::String getCompactName (const juce::AudioProcessorParameter& parameter)
+{
+    return parameter.getName (std::numeric_limits<int>::max()).removeCharacters (" ");
+}
+
+std::optional<double> parseNumber (const juce::String& text)
+{
+    const auto digits = text.retainCharacters (numberCharacters);
+    auto end = digits.getCharPointer();
+    const auto number = juce::CharacterFunctions::readDoubleValue (end);
+
+    if (! digits.containsAnyOf ("0123456789") || ! end.isEmpty())
+        return std::nullopt;
+
+    return number;
+}
+
+/** Whether a parameter that displays `shown` has taken the value `wanted`, as far as its display can tell. */
+bool displays (const juce::String& shown, const juce::String& wanted)
+{
+    const auto shownNumber = parseNumber (shown);
+    const auto wantedNumber = parseNumber (wanted);
+
+    if (! shownNumber || ! wantedNumber)
+        return shown == wanted;
+
+    const auto wantedUnit = wanted.removeCharacters (numberCharacters);
+    const auto decimals = shown.retainCharacters (numberCharacters).fromFirstOccurrenceOf (".", false, false).length();
+    const auto resolution = std::pow (10.0, -decimals);
+
+    return (wantedUnit.isEmpty() || wantedUnit == shown.removeCharacters (numberCharacters))
+        && std::abs (*shownNumber - *wantedNumber) < 0.6 * resolution;
+}
+
+/** Tries the parameter all through its range, since VST2 can only display the current value. */
+juce::String describeValues (juce::AudioProcessorParameter& parameter)
+{
+    constexpr int numSteps = 20;
+    juce::StringArray texts;
+
+    for (int step = 0; step <= numSteps; ++step)
+    {
+        parameter.setValue ((float) step / numSteps);
+        texts.addIfNotAlreadyThere (parameter.getCurrentValueAsText());
+    }
+
+    return parseNumber (texts[0]) ? texts[0] + " to " + texts[texts.size() - 1] : texts.joinIntoString (", ");
+}
+
+} // namespace
+
+HostedPlugin::HostedPlugin (const juce::File& library) : instance (load (library))
+{
+    instance->setPlayHead (&transport);
+}
+
+HostedPlugin::~HostedPlugin()
+{
+    instance->releaseResources();
+}
+
+void HostedPlugin::prepare (double sampleRate, int numChannels, int maximumBlockLength)
+{
+    instance->releaseResources();
+
+    const auto channels = juce::AudioChannelSet::canonicalChannelSet (numChannels);
+
+    if (! instance->setBusesLayout ({ { channels }, { channels } }))
+        throw Failure ("The plug-in doesn't take " + juce::String (numChannels) + " channels");
+
+    transport.setSampleRate (sampleRate);
+    instance->prepareToPlay (sampleRate, maximumBlockLength);
+}
+
+void HostedPlugin::process (juce::AudioBuffer<float>& block)
+{
+    if (bypassed)
+        instance->processBlockBypassed (block, noMidi);
+    else
+        instance->processBlock (block, noMidi);
+
+    transport.advance (block.getNumSamples());
+}
+
+juce::AudioProcessorParameter& HostedPlugin::getParameter (const juce::String& name) const
+{
+    juce::StringArray names;
+
+    for (auto* parameter : instance->getParameters())
+    {
+        if (getCompactName (*parameter).equalsIgnoreCase (name.removeCharacters (" ")))
+            return *parameter;
+
+        names.add (getCompactName (*parameter));
+    }
+
+    throw Failure ("There is no parameter " + name.quoted() + ", only " + names.joinIntoString (", "));
+}
+
+void HostedPlugin::setParameter (const juce::String& name, const juce::String& value)
+{
+    auto& parameter = getParameter (name);
+    const auto previous = parameter.getValue();
+
+    // The plug-in would read these words as numbers that have no place in a range.
+    if (! value.containsIgnoreCase ("nan") && ! value.containsIgnoreCase ("inf"))
+        setFromText (parameter, value);
+
+    if (displays (parameter.getCurrentValueAsText(), value))
+        return;
+
+    const auto values = describeValues (parameter);
+    parameter.setValue (previous);
+    throw Failure (getCompactName (parameter) + " can't be " + value.quoted() + ": it takes " + values);
+}
+
+void HostedPlugin::setFromText (juce::AudioProcessorParameter& parameter, const juce::String& text)
+{
+    if (instance->getPluginDescription().pluginFormatName != juce::VSTPluginFormat::getFormatName())
+    {
+        parameter.setValue (parameter.getValueForText (text));
+        return;
+    }
+
+    // JUCE's VST2 host never asks the plug-in to read a text, though the format has an opcode for it.
+    constexpr int stringToParameterOpcode = 27;
+    auto utf8 = text.toStdString();
+    juce::VSTPluginFormat::dispatcher (instance.get(), stringToParameterOpcode, parameter.getParameterIndex(), 0,
+                                       utf8.data(), 0.0f);
+}
+
+juce::String HostedPlugin::getParameterText (const juce::String& name) const
+{
+    return getParameter (name).getCurrentValueAsText();
+}
+
+juce::MemoryBlock HostedPlugin::saveState()
+{
+    juce::MemoryBlock state;
+    instance->getStateInformation (state);
+    return state;
+}
+
+void HostedPlugin::restoreState (const juce::MemoryBlock& state)
+{
+    instance->setStateInformation (state.getData(), (int) state.getSize());
+}
+
+} // namespace morva::host

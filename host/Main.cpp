@@ -1,0 +1,202 @@
+#include "host/EditorWindow.h"
+#include "host/Failure.h"
+#include "host/Options.h"
+#include "host/Player.h"
+#include "host/Programme.h"
+#include "host/TruePeakMeter.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <iostream>
+
+namespace morva::host
+{
+namespace
+{
+
+constexpr double shortProgrammeSeconds = 10.0;
+constexpr double longProgrammeSeconds = 44.0;
+
+/** Writes beside the file and moves the result into place, so that a failure leaves nothing behind.
+    The callback returns whether it wrote everything. */
+void writeWholeFile (const juce::File& file, const std::function<bool (std::unique_ptr<juce::OutputStream>)>& write)
+{
+    const Failure failure ("Can't write " + file.getFullPathName());
+
+    if (file.isDirectory() || ! file.getParentDirectory().isDirectory())
+        throw failure;
+
+    const juce::TemporaryFile temporary (file);
+    auto stream = temporary.getFile().createOutputStream();
+
+    if (stream == nullptr || ! write (std::move (stream)) || ! temporary.overwriteTargetFileWithTemporary())
+        throw failure;
+}
+
+/** Prints every tenth of a long track, on one line. */
+class Progress
+{
+public:
+    explicit Progress (const Track& track)
+        : total (track.length),
+          isLong ((double) track.length > longTrackSeconds * track.sampleRate)
+    {
+    }
+
+    void advance (int numSamples)
+    {
+        const auto tenthsBefore = 10 * done / total;
+        done += numSamples;
+
+        if (const auto tenths = 10 * done / total; isLong && tenths > tenthsBefore)
+            std::cout << 10 * tenths << (done < total ? "% " : "%\n") << std::flush;
+    }
+
+private:
+    static constexpr double longTrackSeconds = 30.0;
+
+    const juce::int64 total;
+    const bool isLong;
+    juce::int64 done = 0;
+};
+
+bool renderAsWav (HostedPlugin& plugin, const Track& track, std::unique_ptr<juce::OutputStream> stream,
+                  const BlockCallback& onOutput)
+{
+    constexpr int floatBits = 32;
+    const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
+        stream.get(), track.sampleRate, (unsigned) track.numChannels, floatBits, {}, 0));
+
+    if (writer == nullptr)
+        return false;
+
+    stream.release(); // The writer owns it now.
+    auto isWhole = true;
+
+    render (plugin, track,
+            [&] (const juce::AudioBuffer<float>& block)
+            {
+                isWhole = isWhole && writer->writeFromAudioSampleBuffer (block, 0, block.getNumSamples());
+                onOutput (block);
+            });
+
+    return isWhole && writer->flush();
+}
+
+void renderToFile (HostedPlugin& plugin, const Track& track, const juce::File& file)
+{
+    TruePeakMeter inputMeter (track.numChannels), outputMeter (track.numChannels);
+    Progress progress (track);
+
+    auto metered = track;
+    metered.read = [&] (juce::AudioBuffer<float>& block, juce::int64 position)
+    {
+        track.read (block, position);
+        inputMeter.process (block);
+    };
+
+    const auto onOutput = [&] (const juce::AudioBuffer<float>& block)
+    {
+        outputMeter.process (block);
+        progress.advance (block.getNumSamples());
+    };
+
+    writeWholeFile (file, [&] (auto stream) { return renderAsWav (plugin, metered, std::move (stream), onOutput); });
+
+    const auto latency = plugin.getLatencySamples();
+
+    std::cout << "Settings:          threshold " << plugin.getParameterText ("Threshold") << ", pre-gain "
+              << plugin.getParameterText ("PreGain") << "\n"
+              << "Input true peak:   " << juce::String::formatted ("%+.2f dBTP\n", inputMeter.finish())
+              << "Output true peak:  " << juce::String::formatted ("%+.2f dBTP\n", outputMeter.finish())
+              << "Latency:           " << latency << " samples (" << juce::String (1000 * latency / track.sampleRate, 1)
+              << " ms), compensated\n"
+              << "Output:            " << file.getFullPathName() << std::endl;
+}
+
+void runMessageLoopWhile (const std::function<bool()>& condition)
+{
+    constexpr int intervalMs = 20;
+
+    while (condition())
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (intervalMs);
+}
+
+void showEditor (HostedPlugin& plugin, const Track& track)
+{
+    const EditorWindow window (plugin);
+    const Player player (plugin, track);
+
+    runMessageLoopWhile ([&] { return window.isVisible(); });
+}
+
+void takeScreenshot (HostedPlugin& plugin, const Track& track, const juce::File& file)
+{
+    // The last seconds play at their own pace, so that the meters and the held read-outs look as they do in use.
+    constexpr double fastForwardSeconds = 37.0, pictureSeconds = 40.2;
+
+    const EditorWindow window (plugin);
+    const Player player (plugin, track, {}, fastForwardSeconds);
+
+    runMessageLoopWhile ([&] { return player.getSecondsPlayed() < pictureSeconds; });
+
+    const auto picture = window.takeScreenshot();
+    writeWholeFile (file, [&] (auto stream) { return juce::PNGImageFormat().writeImageToStream (picture, *stream); });
+    std::cout << "Picture:           " << file.getFullPathName() << std::endl;
+}
+
+Track openTrack (const Options& options)
+{
+    if (options.input)
+        return Track::fromFile (*options.input);
+
+    return generateProgramme (options.job == Options::Job::render ? shortProgrammeSeconds : longProgrammeSeconds);
+}
+
+void run (const Options& options)
+{
+    if (options.job == Options::Job::printUsage)
+    {
+        std::cout << Options::usage;
+        return;
+    }
+
+    const auto track = openTrack (options);
+    HostedPlugin plugin (options.plugin);
+
+    for (const auto& [parameter, value] : options.settings)
+        plugin.setParameter (parameter, value);
+
+    plugin.prepare (track.sampleRate, track.numChannels);
+    idle (plugin);
+
+    if (options.job == Options::Job::showEditor)
+        showEditor (plugin, track);
+    else if (options.job == Options::Job::takeScreenshot)
+        takeScreenshot (plugin, track, options.output);
+    else
+        renderToFile (plugin, track, options.output);
+}
+
+} // namespace
+} // namespace morva::host
+
+int main (int argc, char** argv)
+{
+    const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    juce::StringArray arguments;
+
+    for (int i = 1; i < argc; ++i)
+        arguments.add (juce::String::fromUTF8 (argv[i]));
+
+    try
+    {
+        morva::host::run (morva::host::Options::parse (arguments));
+        return EXIT_SUCCESS;
+    }
+    catch (const std::exception& failure)
+    {
+        std::cerr << "Error: " << failure.what() << std::endl;
+        return EXIT_FAILURE;
+    }
+}
