@@ -1,0 +1,34 @@
+#include "tests/support/Command.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace morva::test
+{
+
+// Not through juce::ChildProcess, which reports a crash as an exit status of zero.
+CommandResult runCommand (const juce::StringArray& programAndArguments)
+{
+    juce::String command ("exec");
+
+    for (const auto& word : programAndArguments)
+        command << " '" << word.replace ("'", "'\\''") << "'";
+
+    auto* pipe = popen ((command + " 2>&1").toRawUTF8(), "r");
+
+    if (pipe == nullptr)
+        throw std::runtime_error ("Can't start " + programAndArguments[0].toStdString());
+
+    juce::MemoryOutputStream output;
+    char chunk[4096];
+
+    while (const auto size = std::fread (chunk, 1, sizeof (chunk), pipe))
+        output.write (chunk, size);
+
+    const auto status = pclose (pipe);
+    return { WIFEXITED (status) ? WEXITSTATUS (status) : -WTERMSIG (status), output.toUTF8() };
+}
+
+} // namespace morva::test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace morva::test
+{
+
+struct CommandResult
+{
+    int exitStatus = 0;
+
+    /** Standard output and standard error together. */
+    juce::String output;
+};
+
+/** Runs a program, found on the PATH if need be, to its end. Throws if it can't be started. */
+CommandResult runCommand (const juce::StringArray& programAndArguments);
+
+} // namespace morva::test
