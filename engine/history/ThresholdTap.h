@@ -25,6 +25,9 @@ public:
         }
     }
 
+    /** For a change that no sample was processed before. */
+    void forgetChange() noexcept { thresholdChanged = false; }
+
     /** Audio thread. The value is recorded even while the transport stands, over and over at the same position. */
     void recordStep (uint64_t position, float thresholdDb) noexcept
     {

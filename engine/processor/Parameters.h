@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace morva
+{
+
+/** Saved projects and automation refer to these: they never change. */
+namespace ParameterId
+{
+constexpr auto threshold = "Threshold";
+constexpr auto preGain = "PreGain";
+constexpr auto autoRelease = "AutoRelease";
+constexpr auto releaseTime = "ReleaseTime";
+constexpr auto reactivity = "AutoReleaseReactivity";
+constexpr auto releaseCurve = "ReleaseCurve";
+constexpr auto truePeak = "TruePeak";
+constexpr auto gainReduction = "GainReduction";
+constexpr auto postGain = "PostGain";
+constexpr auto maxTarget = "MaxTarget";
+constexpr auto maximizer = "Maximizer";
+
+/** All but the two meters. */
+constexpr std::array controls { threshold,    preGain,  autoRelease, releaseTime, reactivity,
+                                releaseCurve, postGain, maxTarget,   maximizer };
+} // namespace ParameterId
+
+/** The plug-in's parameters, in the order in which hosts number them. */
+juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout (const juce::StringArray& releaseCurveNames,
+                                                                           bool withMeters);
+
+} // namespace morva
