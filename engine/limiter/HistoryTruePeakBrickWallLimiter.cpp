@@ -76,7 +76,7 @@ HistoryTruePeakBrickWallLimiter::HistoryTruePeakBrickWallLimiter (float hostSamp
       worker (workerPause, [this] { moveQueuedValuesToHistories(); })
 {
     peakTap.onStep = [this] (uint64_t position)
-    { thresholdTap.recordStep (position, static_cast<float> (getThresholdDb())); };
+    { thresholdTap.recordStep (position, getThresholdDb()); };
 
     setPlayPosition (initialFurthestPosition);
 }
@@ -152,7 +152,7 @@ void HistoryTruePeakBrickWallLimiter::reset()
 
 void HistoryTruePeakBrickWallLimiter::setThreshold (float newThresholdDb)
 {
-    if (const auto inEffectDb = static_cast<float> (getThresholdDb()); newThresholdDb != inEffectDb)
+    if (const auto inEffectDb = getThresholdDb(); newThresholdDb != inEffectDb)
         thresholdTap.noteChangeFrom (inEffectDb);
 
     BrickWallLimiter::setThreshold (newThresholdDb);

@@ -1,7 +1,7 @@
 #include "engine/processor/MorvaLimiterAudioProcessor.h"
 
-#include "BuildSettings.h"
 #include "analytics/UsageEvents.h"
+#include "formats/BuildSettings.h"
 
 #include <string_view>
 
@@ -102,8 +102,8 @@ void MorvaLimiterAudioProcessor::parameterChanged (const juce::String& parameter
         maxTarget = newValue;
     else if (parameterID == ParameterId::postGain && ! maximizer)
         postGain = newValue;
-    else if (parameterID == ParameterId::maximizer && maximizer.exchange (newValue != 0.0f) && newValue == 0.0f)
-        transferMakeUpGain();
+    else if (parameterID == ParameterId::maximizer)
+        setMaximizer (newValue != 0.0f);
 
     // Automation arrives on the audio thread, where even the event's texts are an allocation too many.
     if (isAnalyticsActive())
@@ -111,13 +111,19 @@ void MorvaLimiterAudioProcessor::parameterChanged (const juce::String& parameter
 }
 
 /** When the maximizer goes off, the post gain takes its make-up gain over, so that the level stays where it was. */
-void MorvaLimiterAudioProcessor::transferMakeUpGain()
+void MorvaLimiterAudioProcessor::setMaximizer (bool shouldBeOn)
 {
-    if (isRestoringParameters)
-        return;
+    const auto lastMakeUpDb = makeUpGainDb.exchange (noMakeUpGain);
+    const auto handsOver = maximizer && ! shouldBeOn && ! isRestoringParameters;
 
-    setParameter (ParameterId::postGain, outputGainInEffect);
-    postGain = parameters.getRawParameterValue (ParameterId::postGain)->load();
+    // Before the flag falls, or a block in between would ramp towards the old post gain.
+    if (handsOver && lastMakeUpDb != noMakeUpGain)
+        postGain = parameters.getParameter (ParameterId::postGain)->getNormalisableRange().getRange().clipValue (lastMakeUpDb);
+
+    maximizer = shouldBeOn;
+
+    if (handsOver)
+        setParameter (ParameterId::postGain, postGain);
 }
 
 void MorvaLimiterAudioProcessor::setParameter (juce::StringRef parameterID, float value)
@@ -146,10 +152,10 @@ void MorvaLimiterAudioProcessor::timerCallback()
     }
 
     if (const auto releaseMs = limiter->getReleaseTimeMs(); autoRelease && releaseMs > 0 && releaseMs < longestReleaseShownMs)
-        showReleaseTimeOnEditor (static_cast<int> (releaseMs));
+        showReleaseTimeOnEditor (releaseMs);
 
     if (maximizer)
-        showPostGainOnEditor (static_cast<float> (limiter->getOutputGainDb()));
+        showPostGainOnEditor (limiter->getOutputGainDb());
 }
 
 /** A replacement takes over by a crossfade, which never comes while bypassed or in a host that stops calling when its

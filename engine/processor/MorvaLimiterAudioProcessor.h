@@ -161,7 +161,7 @@ private:
     static BusesProperties makeBusesProperties();
     void openSettings();
     void parameterChanged (const juce::String& parameterID, float newValue) override;
-    void transferMakeUpGain();
+    void setMaximizer (bool shouldBeOn);
     void setParameter (juce::StringRef parameterID, float value);
 
     void timerCallback() override;
@@ -182,7 +182,7 @@ private:
     int processLimiterBlock (int numSamples, float* const* channels, LimiterSlots::Loan loan, const Transport&);
     void syncWithPlayHead (LimiterSlots::Loan loan, const Transport& transport);
     int runLimiter (int numSamples, float* const* channels, Limiter& limiter);
-    void applyParametersToLimiter (Limiter& limiter) const;
+    void applyParametersToLimiter (Limiter& limiter, bool isMaximizing) const;
 
     juce::String encodeCachedSession() const;
     void restoreCachedSession (const juce::String& text);
@@ -199,8 +199,10 @@ private:
     std::atomic<int> releaseCurve { 2 };
     std::atomic<bool> autoRelease { true }, maximizer { false };
 
-    /** The live limiter's output gain, for a parameter change on the audio thread, which can't share the limiter. */
-    std::atomic<float> outputGainInEffect { 0.0f };
+    /** The gain that the maximizer last applied, if it has run since it was switched on. A copy, because it is wanted
+        on a parameter change, and one on the audio thread can't share the limiter. */
+    static constexpr float noMakeUpGain = std::numeric_limits<float>::infinity();
+    std::atomic<float> makeUpGainDb { noMakeUpGain };
 
     /** Held while the format or a limiter changes. The audio thread never takes it. */
     std::mutex setUpMutex;

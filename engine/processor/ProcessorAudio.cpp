@@ -1,6 +1,6 @@
 #include "engine/processor/MorvaLimiterAudioProcessor.h"
 
-#include "BuildSettings.h"
+#include "formats/BuildSettings.h"
 
 #include <string_view>
 
@@ -138,7 +138,7 @@ void MorvaLimiterAudioProcessor::makeRestoredLimiterLive (std::shared_ptr<Limite
 int MorvaLimiterAudioProcessor::getLimiterChannelCount() const
 {
     const auto numChannels = std::max (1, getMainBusNumInputChannels());
-    return std::string_view (BuildSettings::variant) == "MorvaLimiterStereo" ? std::min (2, numChannels) : numChannels;
+    return std::string_view (BuildSettings::variantId) == "MorvaLimiterStereo" ? std::min (2, numChannels) : numChannels;
 }
 
 std::shared_ptr<MorvaLimiterAudioProcessor::Limiter> MorvaLimiterAudioProcessor::makeLimiter (double sampleRate,
@@ -332,16 +332,20 @@ void MorvaLimiterAudioProcessor::syncWithPlayHead (LimiterSlots::Loan loan, cons
 
 int MorvaLimiterAudioProcessor::runLimiter (int numSamples, float* const* channels, Limiter& limiter)
 {
-    applyParametersToLimiter (limiter);
+    const bool isMaximizing = maximizer;
+    applyParametersToLimiter (limiter, isMaximizing);
+
     const auto produced = limiter.process (numSamples, channels);
-    outputGainInEffect = static_cast<float> (limiter.getOutputGainDb());
+
+    if (produced > 0)
+        makeUpGainDb = isMaximizing ? limiter.getOutputGainDb() : noMakeUpGain;
+
     return produced;
 }
 
-void MorvaLimiterAudioProcessor::applyParametersToLimiter (Limiter& limiter) const
+void MorvaLimiterAudioProcessor::applyParametersToLimiter (Limiter& limiter, bool isMaximizing) const
 {
     const bool isAutoRelease = autoRelease;
-    const bool isMaximizing = maximizer;
 
     limiter.setAutoRelease (isAutoRelease);
     limiter.setMaximizer (isMaximizing);
