@@ -6,7 +6,8 @@ namespace morva
 {
 
 Oversampler::Oversampler (float sampleRate, int oversamplingFactor, int blockSize, int numChannels)
-    : factor (oversamplingFactor), upsampled (numChannels, factor * blockSize)
+    : factor (oversamplingFactor),
+      upsampled (numChannels, factor * blockSize)
 {
     const auto oversampledRate = sampleRate * static_cast<float> (factor);
 

@@ -41,22 +41,17 @@ uint64_t convertPosition (uint64_t position, float fromRate, float toRate)
 
 int clampedCoreBlockSize (float sampleRate, int blockSize)
 {
-    return std::clamp (blockSize, 1, maximumBlockSize) * HistoryTruePeakBrickWallLimiter::getOversamplingFactor (sampleRate);
+    return std::clamp (blockSize, 1, maximumBlockSize)
+         * HistoryTruePeakBrickWallLimiter::getOversamplingFactor (sampleRate);
 }
 } // namespace
 
-HistoryTruePeakBrickWallLimiter::HistoryTruePeakBrickWallLimiter (float hostSampleRate,
-                                                                  int hostBlockSize,
-                                                                  int channels,
-                                                                  float lookAheadTimeMs,
-                                                                  float averagingTimeMs,
+HistoryTruePeakBrickWallLimiter::HistoryTruePeakBrickWallLimiter (float hostSampleRate, int hostBlockSize, int channels,
+                                                                  float lookAheadTimeMs, float averagingTimeMs,
                                                                   uint64_t initialFurthestPosition)
     : BrickWallLimiter (checkedCoreRate (hostSampleRate, hostBlockSize, channels, lookAheadTimeMs, averagingTimeMs),
-                        clampedCoreBlockSize (hostSampleRate, hostBlockSize),
-                        channels,
-                        lookAheadTimeMs,
-                        envelopeResidual,
-                        averagingTimeMs),
+                        clampedCoreBlockSize (hostSampleRate, hostBlockSize), channels, lookAheadTimeMs,
+                        envelopeResidual, averagingTimeMs),
       truePeakHistory (HistoryVector::noValue, hostSampleRate),
       gainReductionHistory (HistoryVector::noValue, hostSampleRate),
       thresholdHistory (HistoryVector::noValue, hostSampleRate),
@@ -75,8 +70,7 @@ HistoryTruePeakBrickWallLimiter::HistoryTruePeakBrickWallLimiter (float hostSamp
       outputTap (LevelTap::Measure::peak, getTapSettings()),
       worker (workerPause, [this] { moveQueuedValuesToHistories(); })
 {
-    peakTap.onStep = [this] (uint64_t position)
-    { thresholdTap.recordStep (position, getThresholdDb()); };
+    peakTap.onStep = [this] (uint64_t position) { thresholdTap.recordStep (position, getThresholdDb()); };
 
     setPlayPosition (initialFurthestPosition);
 }
@@ -170,7 +164,7 @@ bool HistoryTruePeakBrickWallLimiter::setPlayPosition (uint64_t position) noexce
 bool HistoryTruePeakBrickWallLimiter::hasHistoryBetween (int64_t fromMs, int64_t toMs) const
 {
     return truePeakHistory.hasDataBetween (fromMs, toMs) || thresholdHistory.hasDataBetween (fromMs, toMs)
-           || gainReductionHistory.hasDataBetween (fromMs, toMs) || truePeakOutputHistory.hasDataBetween (fromMs, toMs);
+        || gainReductionHistory.hasDataBetween (fromMs, toMs) || truePeakOutputHistory.hasDataBetween (fromMs, toMs);
 }
 
 LevelTap::Settings HistoryTruePeakBrickWallLimiter::getTapSettings() const

@@ -24,12 +24,8 @@ class HistoryTruePeakBrickWallLimiter final : public BrickWallLimiter
 public:
     /** Throws std::invalid_argument for a format or times that it can't run with.
         Recording starts at once, from the given position. */
-    HistoryTruePeakBrickWallLimiter (float hostSampleRate,
-                                     int hostBlockSize,
-                                     int channels,
-                                     float lookAheadTimeMs,
-                                     float averagingTimeMs,
-                                     uint64_t initialFurthestPosition = 0);
+    HistoryTruePeakBrickWallLimiter (float hostSampleRate, int hostBlockSize, int channels, float lookAheadTimeMs,
+                                     float averagingTimeMs, uint64_t initialFurthestPosition = 0);
 
     /** The smallest factor from 1 to 6 that reaches 192 kHz, or else 8. */
     static int getOversamplingFactor (float hostSampleRate) noexcept;

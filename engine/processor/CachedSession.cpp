@@ -152,8 +152,8 @@ void writeCachedSession (const HistoryTruePeakBrickWallLimiter& limiter, juce::O
     stream.flush();
 }
 
-std::shared_ptr<HistoryTruePeakBrickWallLimiter>
-readCachedSession (juce::InputStream& stream, int blockSize, int numChannels)
+std::shared_ptr<HistoryTruePeakBrickWallLimiter> readCachedSession (juce::InputStream& stream, int blockSize,
+                                                                    int numChannels)
 {
     if (stream.readInt() != magicNumber)
         throw std::runtime_error ("File is not in the expected format");

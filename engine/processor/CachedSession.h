@@ -28,7 +28,7 @@ void writeCachedSession (const HistoryTruePeakBrickWallLimiter& limiter, juce::O
 
 /** Makes a limiter that holds the record's history. Throws unless the record is whole, sound and for numChannels.
     The stream must know its length: no count is trusted beyond the bytes that are left. */
-std::shared_ptr<HistoryTruePeakBrickWallLimiter>
-readCachedSession (juce::InputStream& stream, int blockSize, int numChannels);
+std::shared_ptr<HistoryTruePeakBrickWallLimiter> readCachedSession (juce::InputStream& stream, int blockSize,
+                                                                    int numChannels);
 
 } // namespace morva

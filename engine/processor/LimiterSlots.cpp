@@ -46,7 +46,8 @@ void LimiterSlots::releaseRetired()
     // Read in the direction in which a limiter can travel, so that one on the move is seen at least once.
     const std::array inUse { pending.current.load(), live.current.load(), pending.onLoan.load(), live.onLoan.load() };
 
-    const auto isInUse = [&] (const auto& limiter) { return std::count (inUse.begin(), inUse.end(), limiter.get()) > 0; };
+    const auto isInUse = [&] (const auto& limiter)
+    { return std::count (inUse.begin(), inUse.end(), limiter.get()) > 0; };
     const auto firstRetired = std::partition (owned.begin(), owned.end(), isInUse);
 
     std::move (firstRetired, owned.end(), std::back_inserter (retired));

@@ -26,19 +26,17 @@ bool isSurroundBuild()
 
 const char* getUsageEventName (const juce::String& parameterID)
 {
-    return parameterID == ParameterId::threshold     ? "Threshold"
-           : parameterID == ParameterId::autoRelease ? "Auto Release"
-           : parameterID == ParameterId::preGain     ? "Pre Gain"
-                                                     : "";
+    return parameterID == ParameterId::threshold   ? "Threshold"
+         : parameterID == ParameterId::autoRelease ? "Auto Release"
+         : parameterID == ParameterId::preGain     ? "Pre Gain"
+                                                   : "";
 }
 } // namespace
 
 MorvaLimiterAudioProcessor::MorvaLimiterAudioProcessor (std::optional<HostEnvironment> environment)
     : AudioProcessor (makeBusesProperties()),
       host (environment.has_value() ? *environment : HostEnvironment::detect (*this)),
-      parameters (*this,
-                  &undoManager,
-                  "MorvaLimiter",
+      parameters (*this, &undoManager, "MorvaLimiter",
                   createParameterLayout (releaseCurveNames, host.hasMeterParameters()))
 {
     openSettings();
@@ -64,7 +62,8 @@ MorvaLimiterAudioProcessor::~MorvaLimiterAudioProcessor()
 //==============================================================================
 juce::AudioProcessor::BusesProperties MorvaLimiterAudioProcessor::makeBusesProperties()
 {
-    const auto layout = isSurroundBuild() ? juce::AudioChannelSet::create7point1point2() : juce::AudioChannelSet::stereo();
+    const auto layout =
+        isSurroundBuild() ? juce::AudioChannelSet::create7point1point2() : juce::AudioChannelSet::stereo();
     return BusesProperties().withInput ("Input", layout, true).withOutput ("Output", layout, true);
 }
 
@@ -73,8 +72,8 @@ bool MorvaLimiterAudioProcessor::isBusesLayoutSupported (const BusesLayout& layo
     const auto output = layouts.getMainOutputChannelSet();
 
     const auto isKnown = isSurroundBuild()
-                             ? output.size() >= 1 && output.size() <= maxSurroundChannels
-                             : output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo();
+                           ? output.size() >= 1 && output.size() <= maxSurroundChannels
+                           : output == juce::AudioChannelSet::mono() || output == juce::AudioChannelSet::stereo();
 
     return isKnown && layouts.getMainInputChannelSet() == output;
 }
@@ -118,7 +117,8 @@ void MorvaLimiterAudioProcessor::setMaximizer (bool shouldBeOn)
 
     // Before the flag falls, or a block in between would ramp towards the old post gain.
     if (handsOver && lastMakeUpDb != noMakeUpGain)
-        postGain = parameters.getParameter (ParameterId::postGain)->getNormalisableRange().getRange().clipValue (lastMakeUpDb);
+        postGain =
+            parameters.getParameter (ParameterId::postGain)->getNormalisableRange().getRange().clipValue (lastMakeUpDb);
 
     maximizer = shouldBeOn;
 
@@ -151,7 +151,8 @@ void MorvaLimiterAudioProcessor::timerCallback()
         setParameter (ParameterId::gainReduction, limiter->getGainReduction());
     }
 
-    if (const auto releaseMs = limiter->getReleaseTimeMs(); autoRelease && releaseMs > 0 && releaseMs < longestReleaseShownMs)
+    if (const auto releaseMs = limiter->getReleaseTimeMs();
+        autoRelease && releaseMs > 0 && releaseMs < longestReleaseShownMs)
         showReleaseTimeOnEditor (releaseMs);
 
     if (maximizer)

@@ -21,8 +21,8 @@ constexpr auto maxTarget = "MaxTarget";
 constexpr auto maximizer = "Maximizer";
 
 /** All but the two meters. */
-constexpr std::array controls { threshold,    preGain,  autoRelease, releaseTime, reactivity,
-                                releaseCurve, postGain, maxTarget,   maximizer };
+inline constexpr std::array controls { threshold,    preGain,  autoRelease, releaseTime, reactivity,
+                                       releaseCurve, postGain, maxTarget,   maximizer };
 } // namespace ParameterId
 
 /** The plug-in's parameters, in the order in which hosts number them. */

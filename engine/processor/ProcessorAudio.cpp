@@ -138,7 +138,8 @@ void MorvaLimiterAudioProcessor::makeRestoredLimiterLive (std::shared_ptr<Limite
 int MorvaLimiterAudioProcessor::getLimiterChannelCount() const
 {
     const auto numChannels = std::max (1, getMainBusNumInputChannels());
-    return std::string_view (BuildSettings::variantId) == "MorvaLimiterStereo" ? std::min (2, numChannels) : numChannels;
+    return std::string_view (BuildSettings::variantId) == "MorvaLimiterStereo" ? std::min (2, numChannels)
+                                                                               : numChannels;
 }
 
 std::shared_ptr<MorvaLimiterAudioProcessor::Limiter> MorvaLimiterAudioProcessor::makeLimiter (double sampleRate,
@@ -153,8 +154,8 @@ std::shared_ptr<MorvaLimiterAudioProcessor::Limiter> MorvaLimiterAudioProcessor:
 bool MorvaLimiterAudioProcessor::fitsFormat (const Limiter& limiter, double sampleRate, int blockSize) const
 {
     return limiter.getSampleRate() == static_cast<float> (sampleRate) && limiter.getBlockSize() == blockSize
-           && limiter.getNumChannels() == getLimiterChannelCount() && limiter.getLookAheadMs() == lookAheadMs
-           && limiter.getAveragingMs() == averagingMs;
+        && limiter.getNumChannels() == getLimiterChannelCount() && limiter.getLookAheadMs() == lookAheadMs
+        && limiter.getAveragingMs() == averagingMs;
 }
 
 //==============================================================================
@@ -222,12 +223,12 @@ MorvaLimiterAudioProcessor::Transport MorvaLimiterAudioProcessor::readPlayHead()
     const auto time = std::max (0.0, static_cast<double> (info.getTimeInSamples().orFallback (0)));
     const auto position = time + std::floor (info.getEditOriginTime().orFallback (0.0) * currentSampleRate);
 
-    return { info.getIsPlaying(), static_cast<uint64_t> (position > 0.0 ? std::min (position, furthestPlayPosition) : 0.0) };
+    return { info.getIsPlaying(),
+             static_cast<uint64_t> (position > 0.0 ? std::min (position, furthestPlayPosition) : 0.0) };
 }
 
 /** Runs the path that is heard, and during a bypass switch the other one beside it. */
-void MorvaLimiterAudioProcessor::processChunk (juce::AudioBuffer<float>& buffer,
-                                               bool shouldLimit,
+void MorvaLimiterAudioProcessor::processChunk (juce::AudioBuffer<float>& buffer, bool shouldLimit,
                                                const Transport& transport)
 {
     silenceInvalidSamples (buffer);
@@ -284,9 +285,7 @@ void MorvaLimiterAudioProcessor::emptyLimiters (LimiterSlots::Loan loan)
 }
 
 /** Runs the live limiter, and a replacement beside it until that can take over. */
-int MorvaLimiterAudioProcessor::processLimiterBlock (int numSamples,
-                                                     float* const* channels,
-                                                     LimiterSlots::Loan loan,
+int MorvaLimiterAudioProcessor::processLimiterBlock (int numSamples, float* const* channels, LimiterSlots::Loan loan,
                                                      const Transport& transport)
 {
     ticksSinceLimiterRan = 0;

@@ -45,7 +45,7 @@ bool isAsLongAsItClaims (const juce::String& text)
     const auto claim = text.upToFirstOccurrenceOf (".", false, false);
 
     return claim.length() <= 10 && claim.containsOnly ("0123456789")
-           && claim.getLargeIntValue() * 8 <= static_cast<juce::int64> (text.length() - claim.length() - 1) * 6;
+        && claim.getLargeIntValue() * 8 <= static_cast<juce::int64> (text.length() - claim.length() - 1) * 6;
 }
 } // namespace
 
