@@ -51,7 +51,7 @@ juce::Path getIconPath (int id)
 
         case Icon::reset: // An arrow that turns back on itself.
             return Sketch (3.8f)
-                .line ("M7,13.5 A12.35,12.35 0 1 1 11.6,23.9")
+                .line ("M7,13.5 A12.35,12.35 0 1 1 14.4,25.6")
                 .solid ("M0,12 H14 L7,20.6 Z")
                 .spanning ({ -0.1f, 33.6f }, { 0.0f, 28.5f });
 

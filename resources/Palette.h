@@ -50,4 +50,11 @@ inline const juce::Colour good { 0xff39a20c };
 inline const juce::Colour warning { 0xffffe151 };
 inline const juce::Colour error { 0xffd92343 }; // Also an over, and the bypass.
 
+// The workflow's tabs and pages.
+inline const juce::Colour currentTab { 0xff449eca };
+inline const juce::Colour disabledVeil { 0xff9791ac };
+inline const juce::Colour helpButton { 0xff5a5a5a };
+inline const juce::Colour cautionDark { 0xfff5a344 };
+inline const juce::Colour caution { 0xfffff200 };
+
 } // namespace morva::Palette
