@@ -1,0 +1,139 @@
+#include "engine/dsp/Crossfade.h"
+#include "engine/dsp/Dither.h"
+#include "engine/dsp/FixedBlockCallbackAdapter.h"
+#include "engine/dsp/RampedValue.h"
+#include "engine/dsp/SignalDelayBuffer.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace morva::test
+{
+
+using testing::ElementsAre;
+
+namespace
+{
+std::vector<float> countFrom (int first, int length)
+{
+    std::vector<float> samples (static_cast<size_t> (length));
+    std::iota (samples.begin(), samples.end(), static_cast<float> (first));
+    return samples;
+}
+} // namespace
+
+TEST (RingQueue, KeepsItsOrderAcrossTheWrapAndRefusesToOverrun)
+{
+    RingQueue<float> queue (3);
+    EXPECT_THROW (queue.pop(), std::underflow_error);
+    EXPECT_THROW (queue.max(), std::underflow_error);
+
+    for (const auto value : { 9.0f, 2.0f, 5.0f })
+        queue.push (value);
+
+    EXPECT_THROW (queue.push (0.0f), std::overflow_error);
+    EXPECT_EQ (queue.pop(), 9.0f);
+    queue.push (3.0f);
+
+    EXPECT_THAT ((std::array { queue.front(), queue.max(), queue.back() }), ElementsAre (2.0f, 5.0f, 3.0f));
+}
+
+TEST (FixedBlockCallbackAdapter, DeliversEverySampleAfterTheSkipOnceAndInOrder)
+{
+    FixedBlockCallbackAdapter adapter (96, 1);
+    std::vector<float> delivered;
+    adapter.addCallback ([&] (int length, const float* const* block)
+                         { delivered.insert (delivered.end(), block[0], block[0] + length); });
+
+    int position = 0;
+
+    const auto feed = [&] (int length)
+    {
+        const auto samples = countFrom (std::exchange (position, position + length), length);
+        const auto* channel = samples.data();
+        adapter.process (length, &channel);
+    };
+
+    feed (10);
+    adapter.setSkip (100);
+
+    for (const auto length : { 60, 0, 41, 95, 384, 0, 1, 300, 7 })
+        feed (length);
+
+    EXPECT_EQ (delivered, countFrom (110, (position - 110) / 96 * 96));
+}
+
+TEST (RampedValue, ChangeTakesOneBlockAndSurvivesAnEmptyOne)
+{
+    RampedValue value (1.0f);
+    value.setTarget (0.5f);
+    value.endBlock (value.beginBlock (0));
+
+    auto ramp = value.beginBlock (4);
+    value.setTarget (2.0f);
+    EXPECT_THAT ((std::array { ramp.next(), ramp.next(), ramp.next(), ramp.next() }),
+                 ElementsAre (1, 0.875, 0.75, 0.625));
+    value.endBlock (ramp);
+
+    EXPECT_EQ (value.get(), 0.5f);
+    EXPECT_TRUE (value.isPending());
+}
+
+TEST (Crossfade, LinesTheTwoSignalsUpByTheirEnds)
+{
+    const auto fade = [] (std::vector<float> destination, std::vector<float> source, int fadeLength)
+    {
+        auto* to = destination.data();
+        const auto* from = source.data();
+        crossfadeInto (&to, &from, 1, (int) destination.size(), (int) source.size(), fadeLength);
+        return destination;
+    };
+
+    EXPECT_THAT (fade ({ 8, 8, 8, 8 }, { 0, 0, 1 }, 2), ElementsAre (8, 4, 0, 1));
+    EXPECT_THAT (fade ({ 8, 8 }, { 1, 2, 4, 6 }, 10), ElementsAre (6, 6));
+    EXPECT_THAT (fade ({ 8, 8 }, { 1, 2 }, 0), ElementsAre (1, 2));
+}
+
+TEST (SignalDelayBuffer, HoldsBackOneSampleLessThanItsLength)
+{
+    const auto feed = [] (SignalDelayBuffer& delay, int first)
+    {
+        auto samples = countFrom (first, 64);
+        auto* channel = samples.data();
+        samples.resize ((size_t) delay.process (64, &channel));
+        return samples;
+    };
+
+    SignalDelayBuffer delay (1, 100.0f), none (1, 0.0f);
+    EXPECT_EQ (feed (none, 0), countFrom (0, 64));
+
+    EXPECT_EQ (feed (delay, 0), countFrom (0, 0));
+    EXPECT_EQ (feed (delay, 64), countFrom (0, 29));
+    EXPECT_EQ (feed (delay, 128), countFrom (29, 64));
+
+    delay.reset();
+    EXPECT_EQ (feed (delay, 192), countFrom (0, 0));
+}
+
+TEST (Dither, EachShapeRetunesOnlyItsOwnFilters)
+{
+    const auto getTuning = [] (const Dither& dither)
+    {
+        return std::array { dither.shelfA.getCoefficients().coefficients[0],
+                            dither.shelfB.getCoefficients().coefficients[0],
+                            dither.shelfC.getCoefficients().coefficients[0] };
+    };
+
+    Dither dither (2, 48000.0);
+    const auto initial = getTuning (dither);
+
+    dither.setNoiseShape (3);
+    EXPECT_EQ (dither.getNoiseShape(), 3);
+    EXPECT_EQ (getTuning (dither), initial);
+
+    dither.setNoiseShape (2);
+    EXPECT_THAT (getTuning (dither), ElementsAre (testing::Ne (initial[0]), testing::Ne (initial[1]), initial[2]));
+}
+
+} // namespace morva::test
