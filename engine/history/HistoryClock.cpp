@@ -59,7 +59,7 @@ uint64_t HistoryClock::getHistoryLengthMs() const noexcept
 
 uint64_t HistoryClock::samplesToMs (uint64_t samples) const noexcept
 {
-    return samples * 1000 / samplesPerSecond;
+    return samples / samplesPerSecond * 1000 + samples % samplesPerSecond * 1000 / samplesPerSecond;
 }
 
 } // namespace morva

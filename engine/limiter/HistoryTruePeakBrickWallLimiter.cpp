@@ -120,6 +120,7 @@ int HistoryTruePeakBrickWallLimiter::process (int numSamples, float* const* chan
         thresholdTap.forgetChange();
     }
 
+    hasInput = hasInput || numSamples > 0;
     clock.advance (numSamples);
 
     const auto numUpsampled = oversampler.upsample (numSamples, channels);
@@ -138,6 +139,7 @@ void HistoryTruePeakBrickWallLimiter::reset()
 {
     oversampler.reset();
     BrickWallLimiter::reset();
+    hasInput = false;
     isCoreEmpty = true;
 
     // The dropped samples were counted by the clock, and will never reach the taps.

@@ -44,6 +44,9 @@ public:
     /** Forgets the audio under way. The histories stay. */
     void reset() override;
 
+    /** False from construction or reset() until the next sample. */
+    bool holdsAudio() const noexcept { return hasInput; }
+
     void setThreshold (float newThresholdDb) override;
 
     void startRecording() noexcept { clock.setRecording (true); }
@@ -112,6 +115,7 @@ private:
 
     Oversampler oversampler;
     ChannelBuffers limitedOut, gain;
+    bool hasInput = false;
     bool isCoreEmpty = true;
 
     HistoryClock clock;

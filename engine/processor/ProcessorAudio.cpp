@@ -15,9 +15,6 @@ constexpr float averagingMs = 4.0f;
 /** +60 dBFS. No signal is that loud: it is another plug-in's filter blowing up. */
 constexpr float largestPlausibleSample = 1000.0f;
 
-/** Far beyond any history, and small enough to calculate with. */
-constexpr double furthestPlayPosition = 1.0e15;
-
 void silenceInvalidSamples (juce::AudioBuffer<float>& buffer)
 {
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
@@ -49,6 +46,18 @@ void moveToEndOfBlock (juce::AudioBuffer<float>& buffer, int produced)
         std::copy_backward (samples, samples + produced, samples + produced + missing);
         std::fill_n (samples, missing, 0.0f);
     }
+}
+
+/** In samples from the edit's origin. The sum is of whole numbers: rounding it could make a steady transport jump. */
+uint64_t getProjectPosition (const juce::AudioPlayHead::PositionInfo& info, double sampleRate)
+{
+    const auto time = static_cast<uint64_t> (std::max<int64_t> (0, info.getTimeInSamples().orFallback (0)));
+    const auto origin = info.getEditOriginTime().orFallback (0.0) * sampleRate;
+
+    // A NaN or an absurd origin can't be converted, and is taken for none.
+    const auto distance = std::abs (origin) < 1.0e18 ? static_cast<uint64_t> (std::abs (origin)) : 0;
+
+    return origin < 0.0 ? time - std::min (time, distance) : time + distance;
 }
 
 void setRecording (HistoryTruePeakBrickWallLimiter& limiter, bool shouldRecord)
@@ -219,12 +228,7 @@ MorvaLimiterAudioProcessor::Transport MorvaLimiterAudioProcessor::readPlayHead()
     if (! host.isRemeteringSupported())
         return { info.getIsPlaying(), std::nullopt };
 
-    // Each is truncated by itself: rounding their sum could make a steady transport seem to jump by a sample.
-    const auto time = std::max (0.0, static_cast<double> (info.getTimeInSamples().orFallback (0)));
-    const auto position = time + std::floor (info.getEditOriginTime().orFallback (0.0) * currentSampleRate);
-
-    return { info.getIsPlaying(),
-             static_cast<uint64_t> (position > 0.0 ? std::min (position, furthestPlayPosition) : 0.0) };
+    return { info.getIsPlaying(), getProjectPosition (info, currentSampleRate) };
 }
 
 /** Runs the path that is heard, and during a bypass switch the other one beside it. */
@@ -312,7 +316,7 @@ void MorvaLimiterAudioProcessor::syncWithPlayHead (LimiterSlots::Loan loan, cons
     const auto hasMoved = transport.position.has_value() && loan.live->setPlayPosition (*transport.position);
 
     // After a jump while stopped, the audio under way belongs to another place in the project.
-    if (hasMoved && ! transport.isPlaying)
+    if (hasMoved && ! transport.isPlaying && loan.live->holdsAudio())
         limiterResetPending = true;
     else if (transport.isPlaying && limiterResetPending)
         emptyLimiters (loan);

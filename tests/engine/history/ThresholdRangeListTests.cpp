@@ -50,7 +50,7 @@ TEST (ThresholdRangeList, FindsRangesByPosition)
 
     EXPECT_TRUE (list.contains (30));
     EXPECT_FALSE (list.contains (39));
-    EXPECT_EQ (list.getRangesBetween (20, 50), (Ranges { { 30, 39 }, { 50, 59 } }));
+    EXPECT_EQ (list.getJoinedRanges ({ 20, 50 }, 0), (Ranges { { 30, 39 }, { 50, 59 } }));
 }
 
 } // namespace morva::test
