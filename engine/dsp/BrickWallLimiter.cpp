@@ -8,15 +8,12 @@ namespace morva
 
 namespace
 {
-/** How far the ceiling lies below the threshold, and the maximizer's peak below its target. */
-constexpr double safetyMarginDb = 0.05;
-
 constexpr float lowestCeiling = 1.0e-7f;
 constexpr double highestMaximizerPeak = 0.999;
 
 float ceilingFor (float decibels)
 {
-    return std::max (lowestCeiling, decibelsToGain ((float) (decibels - safetyMarginDb)));
+    return std::max (lowestCeiling, thresholdToCeiling (decibels));
 }
 } // namespace
 

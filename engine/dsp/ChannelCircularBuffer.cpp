@@ -24,16 +24,26 @@ float ChannelCircularBuffer::readSample (int channelIndex)
     if (channelIndex < 0 || channelIndex >= getNumChannels())
         throw std::invalid_argument ("channelIndex is out of range");
 
-    auto& ring = rings[(size_t) channelIndex];
-    const auto sample = ring.data[ring.position];
-    ring.position = (ring.position + 1) % ring.data.size();
-    return sample;
+    return rings[(size_t) channelIndex].readNext();
 }
 
 void ChannelCircularBuffer::setReadPosition (size_t position) noexcept
 {
     for (auto& ring : rings)
-        ring.position = position % ring.data.size();
+        ring.setPosition (position);
+}
+
+float ChannelCircularBuffer::Ring::readNext() noexcept
+{
+    const auto sample = data[position];
+    setPosition (position + 1);
+    return sample;
+}
+
+size_t ChannelCircularBuffer::Ring::setPosition (size_t newPosition) noexcept
+{
+    position = newPosition % data.size();
+    return newPosition / data.size();
 }
 
 } // namespace morva

@@ -30,6 +30,11 @@ public:
 private:
     struct Ring
     {
+        float readNext() noexcept;
+
+        /** Returns the number of whole turns that it took to wrap the position into the ring. */
+        size_t setPosition (size_t newPosition) noexcept;
+
         std::vector<float> data;
         size_t position;
     };

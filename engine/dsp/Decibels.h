@@ -19,4 +19,12 @@ inline float decibelsToGain (float decibels) noexcept
     return static_cast<float> (std::pow (10.0, static_cast<double> (decibels) / 20.0));
 }
 
+/** How far a ceiling lies below its threshold. */
+constexpr double safetyMarginDb = 0.05;
+
+inline float thresholdToCeiling (float thresholdDb) noexcept
+{
+    return decibelsToGain (static_cast<float> (thresholdDb - safetyMarginDb));
+}
+
 } // namespace morva

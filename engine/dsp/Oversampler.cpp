@@ -46,9 +46,16 @@ int Oversampler::downsample (int numSamples, const float* const* input, float* c
 
 void Oversampler::reset()
 {
-    for (auto* resamplers : { &upsamplers, &downsamplers })
-        for (auto& resampler : *resamplers)
-            resampler.clear();
+    for (auto& resampler : upsamplers)
+        resampler.clear();
+
+    resetDownsamplers();
+}
+
+void Oversampler::resetDownsamplers()
+{
+    for (auto& resampler : downsamplers)
+        resampler.clear();
 }
 
 int Oversampler::getLatencySamples (int heldBackInBetween) const

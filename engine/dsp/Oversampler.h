@@ -24,6 +24,9 @@ public:
 
     void reset();
 
+    /** For a way back down that has stood still while the way up kept running. */
+    void resetDownsamplers();
+
     /** The delay of the round trip at the base rate, given how many oversampled samples are held back in between. */
     int getLatencySamples (int heldBackInBetween = 0) const;
 

@@ -16,6 +16,25 @@ void MeterSeries::pushChannel (int channel, float value) noexcept
     channels[static_cast<size_t> (channel)].queue.push (value);
 }
 
+void MeterSeries::drainChannelsOnly()
+{
+    queue.consume_all ([] (const MeterPoint&) {});
+    drainChannels();
+}
+
+void MeterSeries::pushRecentChannel (int channel, float value)
+{
+    channels.at (static_cast<size_t> (channel)).recent.push (value);
+}
+
+void MeterSeries::pushRecentSilence()
+{
+    recent.push (minusInfinityDb);
+
+    for (auto& channel : channels)
+        channel.recent.push (minusInfinityDb);
+}
+
 float MeterSeries::getRecentChannelMaximum (int channel) const
 {
     if (channel < 0 || channel >= getNumChannels())

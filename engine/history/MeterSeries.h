@@ -54,6 +54,16 @@ public:
         drainChannels();
     }
 
+    /** Drains in place of drain(), but drops the overall points. */
+    void drainChannelsOnly();
+
+    /** Put a value straight on the meters, past the queues. Not for the audio thread. */
+    void pushRecent (float value) { recent.push (value); }
+    void pushRecentChannel (int channel, float value);
+
+    /** Puts minus infinity on the overall meter and on every channel's. Not for the audio thread. */
+    void pushRecentSilence();
+
     float getRecentMaximum() const { return recent.getMaximum(); }
 
     /** Minus infinity for a channel that doesn't exist. */
