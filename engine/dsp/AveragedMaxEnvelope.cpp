@@ -1,6 +1,8 @@
 #include "engine/dsp/AveragedMaxEnvelope.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 namespace morva
 {
@@ -15,93 +17,70 @@ int toSamples (float milliseconds, float sampleRate)
     return (int) (sampleRate / 1000.0f * milliseconds);
 }
 
-int roundUpToBlocks (int lookAheadSamples, int blockLength)
+size_t windowLengthFor (float lookAheadMs, float sampleRate)
 {
-    if (lookAheadSamples <= blockLength)
+    const auto blockLength = subBlocksPerBlock * std::max (1, (int) (sampleRate / 1000.0f * subBlockMs));
+    const auto lookAhead = toSamples (lookAheadMs, sampleRate);
+
+    if (lookAhead <= blockLength)
         throw std::invalid_argument ("The look-ahead time is too short");
 
-    return (lookAheadSamples + blockLength - 1) / blockLength * blockLength;
+    return (size_t) ((lookAhead + blockLength - 1) / blockLength * blockLength);
 }
 
-size_t checkAveragingLength (int numSamples)
+size_t averagingLengthFor (float averagingMs, float sampleRate)
 {
-    if (numSamples < 2)
+    const auto length = toSamples (averagingMs, sampleRate);
+
+    if (length < 2)
         throw std::invalid_argument ("The averaging time is too short");
 
-    return (size_t) numSamples;
-}
-
-/** Pushes a value into a full queue, and returns the one that had to leave. */
-double shift (RingQueue<double>& queue, double value)
-{
-    const auto oldest = queue.pop();
-    queue.push (value);
-    return oldest;
+    return (size_t) length;
 }
 } // namespace
 
 AveragedMaxEnvelope::AveragedMaxEnvelope (float sampleRate, float lookAheadMs, double residualParameter,
                                           float averagingMs)
-    : subBlockLength (std::max (1, (int) (sampleRate / 1000.0f * subBlockMs))),
-      windowLength (roundUpToBlocks (toSamples (lookAheadMs, sampleRate), subBlocksPerBlock * subBlockLength)),
+    : windowMaximum (windowLengthFor (lookAheadMs, sampleRate)),
       residual ((residualParameter - 1.0) / residualParameter),
-      alpha (1.0 - std::pow (10.0, std::log10 (residual) / (windowLength + 1))),
-      targetDelay ((size_t) (windowLength - subBlockLength)),
-      sampleWindow ((size_t) subBlockLength),
-      subBlockDelay ((size_t) (windowLength / subBlockLength - subBlocksPerBlock)),
-      subBlockWindow (subBlocksPerBlock - 1),
-      blockWindow (subBlockDelay.capacity() / subBlocksPerBlock),
-      average (checkAveragingLength (toSamples (averagingMs, sampleRate)))
+      pole (std::pow (residual, 1.0 / (getWindowLength() + 1))),
+      averageTerms (averagingLengthFor (averagingMs, sampleRate))
 {
-    reset();
 }
 
-void AveragedMaxEnvelope::process (float level)
+void AveragedMaxEnvelope::process (int numSamples, float* levels) noexcept
 {
-    // Aims just high enough for the one-pole filter to arrive at the level, rather than near it, within the window.
-    const double magnitude = std::abs (level);
-    const auto target = (float) std::max ((magnitude - residual * value) / (1.0 - residual), magnitude);
+    const auto overshoot = residual / (1.0 - residual);
 
-    smoothed = (1.0 - alpha) * smoothed + alpha * slideWindowMaximum (target);
+    // Dividing by one less than the number of terms lifts the envelope by about as much as the average lags.
+    const auto inputGain = (1.0 - pole) / (double) (averageTerms.size() - 1);
 
-    // Summed in double: in float the average drifts by decibels within minutes.
-    value = std::max (0.0, value + (smoothed - shift (average, smoothed)) / (double) (average.capacity() - 1));
-}
+    auto term = newestTerm;
+    auto sum = value;
 
-void AveragedMaxEnvelope::reset()
-{
-    for (auto* queue : { &targetDelay, &sampleWindow, &subBlockDelay, &subBlockWindow, &blockWindow, &average })
-        queue->fill (0.0);
-
-    newestBlockMax = newestSubBlockMax = blockWindowMax = subBlockWindowMax = 0.0;
-    subBlockCountdown = subBlockLength;
-    blockCountdown = subBlocksPerBlock * subBlockLength;
-    smoothed = value = 0.0;
-}
-
-double AveragedMaxEnvelope::slideWindowMaximum (double target)
-{
-    shift (sampleWindow, shift (targetDelay, target));
-    newestBlockMax = std::max (newestBlockMax, target);
-    newestSubBlockMax = std::max (newestSubBlockMax, target);
-
-    if (--subBlockCountdown == 0)
+    for (int i = 0; i < numSamples; ++i)
     {
-        subBlockCountdown = subBlockLength;
-        shift (subBlockWindow, shift (subBlockDelay, newestSubBlockMax));
-        subBlockWindowMax = subBlockWindow.max();
-        newestSubBlockMax = 0.0;
+        // Aims just high enough for the one-pole filter to arrive at the level, rather than near it, within the window.
+        const double level = std::abs (levels[i]);
+        const auto target = std::max (level, level * (1.0 + overshoot) - overshoot * sum);
+
+        term = pole * term + inputGain * windowMaximum.process (target);
+        sum += term - std::exchange (averageTerms[oldestTerm], term);
+        levels[i] = (float) std::max (0.0, sum);
+
+        if (++oldestTerm == averageTerms.size())
+            oldestTerm = 0;
     }
 
-    if (--blockCountdown == 0)
-    {
-        blockCountdown = subBlocksPerBlock * subBlockLength;
-        shift (blockWindow, newestBlockMax);
-        blockWindowMax = blockWindow.max();
-        newestBlockMax = 0.0;
-    }
+    newestTerm = term;
+    value = sum;
+}
 
-    return std::max ({ newestBlockMax, blockWindowMax, subBlockWindowMax, sampleWindow.max() });
+void AveragedMaxEnvelope::reset() noexcept
+{
+    windowMaximum.reset();
+    std::fill (averageTerms.begin(), averageTerms.end(), 0.0);
+    newestTerm = value = 0.0;
 }
 
 } // namespace morva

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/dsp/RingQueue.h"
+#include "engine/dsp/SlidingMaximum.h"
+
+#include <vector>
 
 namespace morva
 {
@@ -19,27 +21,31 @@ public:
     */
     AveragedMaxEnvelope (float sampleRate, float lookAheadMs, double residualParameter, float averagingMs);
 
-    void process (float level);
+    void process (float level) noexcept { process (1, &level); }
+
+    /** The same for a whole block, whose levels are replaced by the envelope. */
+    void process (int numSamples, float* levels) noexcept;
 
     /** Never negative. */
-    float getValue() const noexcept { return (float) value; }
+    float getValue() const noexcept { return (float) std::max (0.0, value); }
 
     /** The look-ahead in samples, rounded up to whole blocks of about 1 ms. */
-    int getWindowLength() const noexcept { return windowLength; }
+    int getWindowLength() const noexcept { return (int) windowMaximum.getWindowLength(); }
 
-    void reset();
+    void reset() noexcept;
 
 private:
-    double slideWindowMaximum (double target);
+    SlidingMaximum windowMaximum;
+    double residual, pole;
 
-    int subBlockLength, windowLength;
-    double residual, alpha;
+    /** The one-pole filter's last outputs, each already divided for the average. */
+    std::vector<double> averageTerms;
+    size_t oldestTerm = 0;
 
-    RingQueue<double> targetDelay, sampleWindow, subBlockDelay, subBlockWindow, blockWindow, average;
-    double newestBlockMax, newestSubBlockMax, blockWindowMax, subBlockWindowMax;
-    int subBlockCountdown, blockCountdown;
+    double newestTerm = 0.0;
 
-    double smoothed, value;
+    /** The sum of the terms. Kept in double: in float it drifts by decibels within minutes. */
+    double value = 0.0;
 };
 
 } // namespace morva

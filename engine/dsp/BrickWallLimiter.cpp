@@ -3,17 +3,24 @@
 #include "engine/dsp/Decibels.h"
 #include "engine/dsp/SideChain.h"
 
+#include <functional>
+
 namespace morva
 {
 
 namespace
 {
 constexpr float lowestCeiling = 1.0e-7f;
-constexpr double highestMaximizerPeak = 0.999;
+constexpr float highestMaximizerPeak = 0.999f;
 
 float ceilingFor (float decibels)
 {
     return std::max (lowestCeiling, thresholdToCeiling (decibels));
+}
+
+void multiply (int numSamples, const float* samples, const float* gains, float* result)
+{
+    std::transform (samples, samples + numSamples, gains, result, std::multiplies<>());
 }
 } // namespace
 
@@ -23,9 +30,11 @@ BrickWallLimiter::BrickWallLimiter (float sampleRateToUse, int blockSize, int nu
       periodTracker (sampleRate),
       releaseSteps (sampleRate),
       envelope (sampleRate, lookAheadMs, residualParameter, averagingMs),
-      sideChain ((size_t) blockSize),
-      delayLines ((size_t) numChannels, RingQueue<float> ((size_t) envelope.getWindowLength()))
+      delayLines ((size_t) numChannels, RingQueue<float> ((size_t) (getLookAheadSamples() + blockSize))),
+      steps ((size_t) blockSize)
 {
+    for (auto* buffer : { &preGains, &ceilings, &sideChain, &periods, &gains, &outputGains })
+        buffer->resize ((size_t) blockSize);
 }
 
 int BrickWallLimiter::process (int numSamples, float* const* input, float* const* gainOut, float* const* output)
@@ -37,46 +46,19 @@ int BrickWallLimiter::process (int numSamples, float* const* input, float* const
         throw std::length_error ("The block is longer than the limiter was prepared for");
 
     applyPreGain (numSamples, input);
-    findSignedPeaks (numSamples, getNumChannels(), input, sideChain.data());
-    releaseSteps.measure (numSamples, sideChain.data());
+    rampCeiling (numSamples);
+    computeGains (numSamples, input);
+    computeOutputGains (numSamples);
 
-    auto ceilingRamp = thresholdDb.beginBlock (numSamples, ceilingFor);
-    auto outputRamp = outputGainDb.beginBlock (numSamples, decibelsToGain);
-    const bool maximizes = maximizerOn;
-    const auto maximizerPeak = std::min (highestMaximizerPeak, (double) maxTargetGain);
+    const auto numProduced = passThroughDelay (numSamples, input);
+    const auto numWithheld = numSamples - numProduced;
 
-    double outputGain = 1.0;
-    int numProduced = 0;
-
-    for (int i = 0; i < numSamples; ++i)
+    for (int channel = 0; channel < getNumChannels(); ++channel)
     {
-        const auto ceiling = ceilingRamp.next();
-        const auto gain = computeGain (sideChain[(size_t) i], ceiling);
-        outputGain = maximizes ? maximizerPeak / ceiling : outputRamp.next();
-
-        for (size_t channel = 0; channel < delayLines.size(); ++channel)
-            delayLines[channel].push (input[channel][i]);
-
-        if (delayLines.front().size() < delayLines.front().capacity())
-            continue;
-
-        for (size_t channel = 0; channel < delayLines.size(); ++channel)
-        {
-            const auto limited = gain * delayLines[channel].pop();
-            input[channel][numProduced] = (float) limited;
-            gainOut[channel][numProduced] = (float) gain;
-            output[channel][numProduced] = (float) (limited * outputGain);
-        }
-
-        ++numProduced;
+        std::copy_n (gains.data() + numWithheld, numProduced, gainOut[channel]);
+        multiply (numProduced, input[channel], gains.data() + numWithheld, input[channel]);
+        multiply (numProduced, input[channel], outputGains.data() + numWithheld, output[channel]);
     }
-
-    thresholdDb.endBlock (ceilingRamp);
-
-    if (maximizes)
-        outputGainDb.setImmediately (gainToDecibels ((float) outputGain));
-    else
-        outputGainDb.endBlock (outputRamp);
 
     return numProduced;
 }
@@ -121,26 +103,68 @@ int BrickWallLimiter::getReleaseTimeMs() const noexcept
 
 void BrickWallLimiter::applyPreGain (int numSamples, float* const* channels)
 {
-    auto ramp = preGainDb.beginBlock (numSamples, decibelsToGain);
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const auto gain = ramp.next();
-
-        for (int channel = 0; channel < getNumChannels(); ++channel)
-            channels[channel][i] = (float) (channels[channel][i] * gain);
-    }
-
+    const auto ramp = preGainDb.beginBlock (numSamples, decibelsToGain);
+    ramp.fill (preGains.data(), numSamples);
     preGainDb.endBlock (ramp);
+
+    for (int channel = 0; channel < getNumChannels(); ++channel)
+        multiply (numSamples, channels[channel], preGains.data(), channels[channel]);
 }
 
-double BrickWallLimiter::computeGain (float signedPeak, double ceiling)
+void BrickWallLimiter::rampCeiling (int numSamples)
 {
-    const auto period = periodTracker.process (signedPeak);
-    const auto level = std::abs (signedPeak);
+    const auto ramp = thresholdDb.beginBlock (numSamples, ceilingFor);
+    ramp.fill (ceilings.data(), numSamples);
+    thresholdDb.endBlock (ramp);
+}
 
-    envelope.process (releaseEnvelope.process (level, ceiling, period, releaseSteps.getStepsFor (level)));
-    return ceiling / std::max (ceiling, (double) envelope.getValue());
+void BrickWallLimiter::computeGains (int numSamples, const float* const* channels)
+{
+    auto* const levels = sideChain.data();
+
+    findSignedPeaks (numSamples, getNumChannels(), channels, levels);
+    releaseSteps.measure (numSamples, levels);
+    periodTracker.process (numSamples, levels, periods.data());
+
+    std::transform (levels, levels + numSamples, levels, [] (float peak) { return std::abs (peak); });
+    releaseSteps.getStepsFor (numSamples, levels, steps.data());
+    releaseEnvelope.process (numSamples, levels, ceilings.data(), periods.data(), steps.data());
+    envelope.process (numSamples, levels);
+
+    for (size_t i = 0; i < (size_t) numSamples; ++i)
+        gains[i] = ceilings[i] / std::max (ceilings[i], levels[i]);
+}
+
+void BrickWallLimiter::computeOutputGains (int numSamples)
+{
+    if (maximizerOn)
+    {
+        const auto peak = std::min (highestMaximizerPeak, maxTargetGain.load());
+
+        for (size_t i = 0; i < (size_t) numSamples; ++i)
+            outputGains[i] = peak / ceilings[i];
+
+        outputGainDb.setImmediately (gainToDecibels (outputGains[(size_t) numSamples - 1]));
+        return;
+    }
+
+    const auto ramp = outputGainDb.beginBlock (numSamples, decibelsToGain);
+    ramp.fill (outputGains.data(), numSamples);
+    outputGainDb.endBlock (ramp);
+}
+
+int BrickWallLimiter::passThroughDelay (int numSamples, float* const* channels)
+{
+    const auto numHeld = (int) delayLines.front().size();
+    const auto numProduced = std::max (0, numHeld + numSamples - (getLookAheadSamples() - 1));
+
+    for (size_t channel = 0; channel < delayLines.size(); ++channel)
+    {
+        delayLines[channel].push (channels[channel], (size_t) numSamples);
+        delayLines[channel].pop (channels[channel], (size_t) numProduced);
+    }
+
+    return numProduced;
 }
 
 } // namespace morva

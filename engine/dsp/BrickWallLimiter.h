@@ -80,7 +80,10 @@ public:
 
 private:
     void applyPreGain (int numSamples, float* const* channels);
-    double computeGain (float signedPeak, double ceiling);
+    void rampCeiling (int numSamples);
+    void computeGains (int numSamples, const float* const* channels);
+    void computeOutputGains (int numSamples);
+    int passThroughDelay (int numSamples, float* const* channels);
 
     const float sampleRate;
 
@@ -93,8 +96,12 @@ private:
     ReleaseEnvelope releaseEnvelope;
     AveragedMaxEnvelope envelope;
 
-    std::vector<float> sideChain;
     std::vector<RingQueue<float>> delayLines;
+
+    // One value for each sample of the current call. Each stage is a pass over the whole block, which runs much faster
+    // than taking each sample through all of them.
+    std::vector<float> preGains, ceilings, sideChain, periods, gains, outputGains;
+    std::vector<int> steps;
 };
 
 } // namespace morva

@@ -15,10 +15,8 @@ BufferedResampler::BufferedResampler (float sourceRate, float destinationRate, i
 
 int BufferedResampler::process (const float* input, float* output, int numSamples, int capacity)
 {
-    int numWritten = 0;
-
-    while (! surplus.isEmpty() && numWritten < capacity)
-        output[numWritten++] = surplus.pop();
+    auto numWritten = std::min ((int) surplus.size(), capacity);
+    surplus.pop (output, (size_t) numWritten);
 
     for (int start = 0; start < numSamples; start += chunkLength)
     {
@@ -46,8 +44,7 @@ void BufferedResampler::holdBack (const float* samples, int numSamples)
         throw std::runtime_error (
             "Too many ouput samples received from resampling implementation, cannot fit into internal buffer");
 
-    for (int i = 0; i < numSamples; ++i)
-        surplus.push (samples[i]);
+    surplus.push (samples, (size_t) numSamples);
 }
 
 } // namespace morva

@@ -18,25 +18,26 @@ public:
     /** Returns the smoothed period in samples, at least 1. */
     float process (float sample) noexcept;
 
+    /** The same for a whole block. */
+    void process (int numSamples, const float* samples, float* periods) noexcept;
+
     /** Forgets the estimate. The 20 Hz filter stays settled on the signal's offset. */
     void reset() noexcept;
 
 private:
-    static constexpr float initialCutoffHz = 1000.0f;
+    float getLowPassCoefficient (float cutoffHz) const noexcept;
 
     float sampleRate;
+    double radiansPerHz;
     float coeff20Hz;
     float periodCoeff;
-
-    float cutoffHz = initialCutoffHz;
-    bool cutoffChanged = true;
-    float adaptiveCoeff = 0.0f;
+    float adaptiveCoeff;
 
     float lowPass = 0.0f;
     float lowPass20Hz = 0.0f;
     bool wasNegative = false;
 
-    int64_t lastPeriodCount = 0;
+    float lastPeriodCount = 0.0f;
     int64_t samplesSinceCrossing = 0;
     float smoothedPeriod = 0.0f;
 };

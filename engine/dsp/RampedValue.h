@@ -36,6 +36,13 @@ public:
             value += step;
             return present;
         }
+
+        /** Writes the block's whole line at once. */
+        void fill (float* values, int numSamples) const noexcept
+        {
+            for (int i = 0; i < numSamples; ++i)
+                values[i] = static_cast<float> (value + step * i);
+        }
     };
 
     explicit RampedValue (float initialValue) noexcept : current (initialValue), target (initialValue) {}

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cmath>
+#include "engine/dsp/FastMath.h"
+
 #include <stdexcept>
 
 namespace morva
@@ -37,8 +38,10 @@ inline double releaseCurveGain (int curve, double t)
     {
         case ReleaseCurve::linear: return 1.0 - t;
         case ReleaseCurve::natural: return isOver ? 0.0 : (1.0 - t) * (1.0 - t);
-        case ReleaseCurve::transparent: return isOver ? 0.0 : 2.0 * std::exp (-(t + 0.2076) / 0.3) - 0.00115;
-        case ReleaseCurve::smooth: return isOver ? 0.0 : std::tan (-(t - 0.58756) / 0.418) / 7.5 + 0.2;
+        case ReleaseCurve::transparent:
+            return isOver ? 0.0 : 2.0 * fastmath::expOfMinus ((t + 0.2076) * (1.0 / 0.3)) - 0.00115;
+        case ReleaseCurve::smooth:
+            return isOver ? 0.0 : fastmath::tan ((0.58756 - t) * (1.0 / 0.418)) * (1.0 / 7.5) + 0.2;
         case ReleaseCurve::pumping: return 1.0 - t * t;
         default: throw std::invalid_argument ("curve type could not be found");
     }

@@ -11,41 +11,58 @@ int64_t counterPastEnd (int64_t span, double lengthInSpans)
 {
     return (int64_t) ((double) span * lengthInSpans + 1.0);
 }
+
+int64_t automaticSpan (float reactivity, float period, int steps)
+{
+    return std::max<int64_t> (1, (int64_t) (reactivity * period * (float) steps));
+}
 } // namespace
 
 float ReleaseEnvelope::process (float level, double ceiling, float period, int steps)
 {
-    if (downward ? value >= level : level >= value)
-    {
-        awaitingRelease = true;
-        return value = level;
-    }
+    const auto ceilingAsFloat = (float) ceiling;
+    process (1, &level, &ceilingAsFloat, &period, &steps);
+    return level;
+}
 
-    startReleaseIfDue (level, value, ceiling);
-
+void ReleaseEnvelope::process (int numSamples, float* levels, const float* ceilings, const float* periods,
+                               const int* steps)
+{
+    const bool isAutomatic = autoRelease;
+    const float reactivityInUse = reactivity;
+    const int64_t manualSpan = releaseSpan;
     const int curveInUse = curve;
     const auto length = releaseCurveLength (curveInUse);
 
-    if (autoRelease)
-        releaseSpan.store (getAutomaticSpan (period, steps), std::memory_order_relaxed);
-
-    changeSpan (releaseSpan, length);
-
-    auto progress = previousSpan == 0 ? length : (double) releaseCounter / (double) previousSpan;
-
-    if (progress < 0.0)
+    for (int i = 0; i < numSamples; ++i)
     {
-        progress = length;
-        releaseCounter = (int64_t) ((double) previousSpan * length);
+        const auto level = levels[i];
+
+        if (downward ? value >= level : level >= value)
+        {
+            awaitingRelease = true;
+            value = level;
+            continue;
+        }
+
+        startReleaseIfDue (level, value, ceilings[i]);
+        changeSpan (isAutomatic ? automaticSpan (reactivityInUse, periods[i], steps[i]) : manualSpan, length);
+        levels[i] = value = continueRelease (level, curveInUse, length);
     }
 
-    const auto curveGain = std::clamp (releaseCurveGain (curveInUse, progress), 0.0, length);
+    if (isAutomatic)
+        releaseSpan.store (previousSpan, std::memory_order_relaxed);
+}
+
+float ReleaseEnvelope::continueRelease (float level, int curveInUse, double length)
+{
+    const auto progress = previousSpan > 0 ? (double) releaseCounter / (double) previousSpan : length;
 
     if (progress >= length)
-        return value = level;
+        return level;
 
     ++releaseCounter;
-    return value = getValueAt (curveGain);
+    return getValueAt (std::clamp (releaseCurveGain (curveInUse, progress), 0.0, length));
 }
 
 void ReleaseEnvelope::finishRelease (double lengthInSpans) noexcept
@@ -82,7 +99,7 @@ void ReleaseEnvelope::changeSpan (int64_t newSpan, double lengthInSpans) noexcep
 
 int64_t ReleaseEnvelope::getAutomaticSpan (float period, int steps) const noexcept
 {
-    return std::max<int64_t> (1, (int64_t) (reactivity * period * (float) steps));
+    return automaticSpan (reactivity, period, steps);
 }
 
 float ReleaseEnvelope::getValueAt (double curveGain) const noexcept

@@ -37,6 +37,9 @@ public:
     */
     float process (float level, double ceiling, float period, int steps);
 
+    /** The same for a whole block, whose levels are replaced by the envelope. The settings are read once. */
+    void process (int numSamples, float* levels, const float* ceilings, const float* periods, const int* steps);
+
     /** Ends a release in progress: the envelope follows its input until the next one starts. */
     void finishRelease() noexcept { finishRelease (releaseCurveLength (curve)); }
 
@@ -71,6 +74,9 @@ protected:
 
     float releaseCeiling = 0.0f;
     double peakOverCeilingMinusOne = 0.0;
+
+private:
+    float continueRelease (float level, int curveInUse, double length);
 };
 
 } // namespace morva

@@ -2,6 +2,8 @@
 
 #include "engine/dsp/FixedBlockCallbackAdapter.h"
 
+#include <array>
+
 namespace morva
 {
 
@@ -24,14 +26,20 @@ public:
     /** From 1 to 50, and 20 until the first measurement is complete. The level is never negative. */
     int getStepsFor (float level) const noexcept;
 
+    /** The same for a whole block. */
+    void getStepsFor (int numSamples, const float* levels, int* steps) const noexcept;
+
     void reset() noexcept;
 
 private:
     void onSideChainBlock (int length, const float* const* channels);
+    void setConstantSteps (int steps) noexcept;
 
     FixedBlockCallbackAdapter sideChainBlocks;
-    float sideChainRmsDb = 0.0f;
-    bool noRmsYet = true;
+
+    // The rule takes a logarithm of the level, but it is a staircase, so it is kept as the levels at which it steps.
+    int stepsForSilence, changePerEdge;
+    std::array<float, 64> edges;
 };
 
 } // namespace morva

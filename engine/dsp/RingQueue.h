@@ -21,9 +21,7 @@ public:
 
     void push (Value value)
     {
-        if (count == capacity())
-            throw std::overflow_error ("No more memory left in queue");
-
+        requireRoomFor (1);
         data[slotOf (count)] = value;
         ++count;
     }
@@ -31,13 +29,35 @@ public:
     /** Removes and returns the oldest value. */
     Value pop()
     {
-        if (isEmpty())
-            throw std::underflow_error ("Trying to pop from an empty queue");
+        requireValuesToPop (1);
 
         const auto value = data[oldest];
         oldest = slotOf (1);
         --count;
         return value;
+    }
+
+    void push (const Value* values, size_t numValues)
+    {
+        requireRoomFor (numValues);
+
+        const auto slot = slotOf (count);
+        const auto numBeforeWrap = std::min (numValues, capacity() - slot);
+        std::copy_n (values, numBeforeWrap, data.data() + slot);
+        std::copy_n (values + numBeforeWrap, numValues - numBeforeWrap, data.data());
+        count += numValues;
+    }
+
+    /** Moves the oldest values to the destination. */
+    void pop (Value* destination, size_t numValues)
+    {
+        requireValuesToPop (numValues);
+
+        const auto numBeforeWrap = std::min (numValues, capacity() - oldest);
+        std::copy_n (data.data() + oldest, numBeforeWrap, destination);
+        std::copy_n (data.data(), numValues - numBeforeWrap, destination + numBeforeWrap);
+        oldest = slotOf (numValues);
+        count -= numValues;
     }
 
     /** The oldest value. */
@@ -79,6 +99,18 @@ private:
     {
         const auto slot = oldest + stepsFromOldest;
         return slot < capacity() ? slot : slot - capacity();
+    }
+
+    void requireRoomFor (size_t numValues) const
+    {
+        if (numValues > capacity() - count)
+            throw std::overflow_error ("No more memory left in queue");
+    }
+
+    void requireValuesToPop (size_t numValues) const
+    {
+        if (numValues > count)
+            throw std::underflow_error ("Trying to pop from an empty queue");
     }
 
     void requireValues() const
