@@ -1,0 +1,88 @@
+#include "benchmarks/Workloads.h"
+
+#include <benchmark/benchmark.h>
+
+#include <future>
+#include <malloc.h>
+
+namespace morva::test
+{
+namespace
+{
+using namespace std::chrono_literals;
+
+/** Repeats some work on a processor with four hours of history, while another thread plays through it. */
+void withFourHoursWhilePlaying (benchmark::State& state, void (*work) (ProcessorRig&, const juce::MemoryBlock& saved))
+{
+    ProcessorRig rig;
+    rig.driveHard();
+    rig.prepare();
+    fillHistory (rig, 4h);
+
+    const auto saved = rig.save();
+    const auto music = slice (allMusic (48000.0), 0, 48000);
+    std::atomic<bool> isDone { false };
+
+    const auto findLongestBlock = [&]
+    {
+        double longest = 0.0;
+
+        while (! isDone)
+            for (const auto seconds : timeEachBlock (rig, music))
+                longest = std::max (longest, seconds);
+
+        return longest;
+    };
+
+    auto longestBlock = std::async (std::launch::async, findLongestBlock);
+
+    for ([[maybe_unused]] auto iteration : state)
+        work (rig, saved);
+
+    isDone = true;
+    state.counters["longestBlockMs"] = 1000.0 * longestBlock.get();
+    state.counters["stateMB"] = (double) saved.getSize() / 1.0e6;
+}
+
+void save (ProcessorRig& rig, const juce::MemoryBlock&)
+{
+    benchmark::DoNotOptimize (rig.save());
+}
+
+void restore (ProcessorRig& rig, const juce::MemoryBlock& saved)
+{
+    rig.restore (saved);
+}
+
+BENCHMARK_CAPTURE (withFourHoursWhilePlaying, save, save)->Iterations (2)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (withFourHoursWhilePlaying, restore, restore)->Iterations (2)->Unit (benchmark::kMillisecond);
+
+double getHeapMegabytes()
+{
+    const auto heap = mallinfo2();
+    return (double) (heap.uordblks + heap.hblkhd) / 1.0e6;
+}
+
+/** With a post gain that lifts the peaks over 0 dB, so that the list of overs grows as well. */
+void playAnHour (benchmark::State& state)
+{
+    const auto minute = slice (allMusic (48000.0), 0, 60 * 48000);
+
+    ProcessorRig rig;
+    rig.driveHard();
+    rig.set (ParameterId::postGain, 2.0f);
+    rig.prepare();
+    rig.play (minute);
+
+    const auto megabytesAtStart = getHeapMegabytes();
+
+    for ([[maybe_unused]] auto iteration : state)
+        for (int i = 0; i < 60; ++i)
+            rig.play (minute);
+
+    state.counters["heapGrowthMB"] = getHeapMegabytes() - megabytesAtStart;
+}
+
+BENCHMARK (playAnHour)->Iterations (1)->Unit (benchmark::kSecond);
+} // namespace
+} // namespace morva::test
