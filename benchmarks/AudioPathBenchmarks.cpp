@@ -9,13 +9,17 @@ namespace morva::test
 {
 namespace
 {
-/** The CPU time that all threads of the process spend while the work runs. */
+/** The CPU time that the process or the thread spends while the work runs, whatever else the machine is busy with. */
 template <typename Work>
-double measureCpuSeconds (Work&& work)
+double measureCpuSeconds (Work&& work, clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
 {
-    const auto start = std::clock();
+    timespec start {}, end {};
+
+    clock_gettime (clock, &start);
     work();
-    return (double) (std::clock() - start) / CLOCKS_PER_SEC;
+    clock_gettime (clock, &end);
+
+    return (double) (end.tv_sec - start.tv_sec) + 1.0e-9 * (double) (end.tv_nsec - start.tv_nsec);
 }
 
 /** libebur128 measuring the true peak: a known piece of work that makes timings comparable between machines. */
@@ -127,7 +131,15 @@ void blocksOf64 (benchmark::State& state)
 
     for ([[maybe_unused]] auto iteration : state)
     {
-        auto seconds = timeEachBlock (rig, music);
+        auto audio = music;
+        std::vector<double> seconds;
+
+        for (int start = 0; start + blockSize <= audio.getNumSamples(); start += blockSize)
+        {
+            Audio block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, blockSize);
+            seconds.push_back (measureCpuSeconds ([&] { rig.processBlock (block); }, CLOCK_THREAD_CPUTIME_ID));
+        }
+
         std::sort (seconds.begin(), seconds.end());
 
         state.SetIterationTime (std::accumulate (seconds.begin(), seconds.end(), 0.0));

@@ -4,12 +4,21 @@
 
 #include <future>
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace morva::test
 {
 namespace
 {
 using namespace std::chrono_literals;
+
+/** How often the thread has given up its processor to wait for something. Being pre-empted doesn't count. */
+long countWaitsOfThisThread()
+{
+    rusage usage {};
+    getrusage (RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
 
 /** Repeats some work on a processor with four hours of history, while another thread plays through it. */
 void withFourHoursWhilePlaying (benchmark::State& state, void (*work) (ProcessorRig&, const juce::MemoryBlock& saved))
@@ -20,27 +29,29 @@ void withFourHoursWhilePlaying (benchmark::State& state, void (*work) (Processor
     fillHistory (rig, 4h);
 
     const auto saved = rig.save();
-    const auto music = slice (allMusic (48000.0), 0, 48000);
+    const auto tone = sine ({ 48000.0, 0.01 }, 1000.0);
     std::atomic<bool> isDone { false };
 
-    const auto findLongestBlock = [&]
+    const auto playAndCountWaits = [&, block = tone]() mutable
     {
-        double longest = 0.0;
+        const auto waitsAtStart = countWaitsOfThisThread();
 
         while (! isDone)
-            for (const auto seconds : timeEachBlock (rig, music))
-                longest = std::max (longest, seconds);
+        {
+            block.makeCopyOf (tone, true);
+            rig.processBlock (block);
+        }
 
-        return longest;
+        return countWaitsOfThisThread() - waitsAtStart;
     };
 
-    auto longestBlock = std::async (std::launch::async, findLongestBlock);
+    auto audioThreadWaits = std::async (std::launch::async, playAndCountWaits);
 
     for ([[maybe_unused]] auto iteration : state)
         work (rig, saved);
 
     isDone = true;
-    state.counters["longestBlockMs"] = 1000.0 * longestBlock.get();
+    state.counters["audioThreadWaits"] = (double) audioThreadWaits.get();
     state.counters["stateMB"] = (double) saved.getSize() / 1.0e6;
 }
 

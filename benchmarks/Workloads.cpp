@@ -13,23 +13,6 @@ Audio allMusic (double sampleRate)
     return music;
 }
 
-std::vector<double> timeEachBlock (ProcessorRig& rig, Audio audio)
-{
-    using Clock = std::chrono::steady_clock;
-    std::vector<double> seconds ((size_t) (audio.getNumSamples() / rig.blockSize));
-
-    for (size_t i = 0; i < seconds.size(); ++i)
-    {
-        Audio block (audio.getArrayOfWritePointers(), audio.getNumChannels(), (int) i * rig.blockSize, rig.blockSize);
-
-        const auto start = Clock::now();
-        rig.processBlock (block);
-        seconds[i] = std::chrono::duration<double> (Clock::now() - start).count();
-    }
-
-    return seconds;
-}
-
 void fillHistory (ProcessorRig& rig, std::chrono::minutes length)
 {
     const auto limiter = rig.getLimiter();

@@ -23,8 +23,8 @@ namespace morva
     It knows nothing of oversampling: samples and rates are those it was built for. The threshold and the two gains
     reach a new value by a ramp across the next call.
 
-    Processing, reset() and finishRamps() are for the audio thread, and neither allocate nor lock. The settings may be
-    written and read on any thread.
+    Processing, reset() and finishRamps() are for the audio thread, and neither allocate nor lock. That thread should
+    flush denormals to zero, as the filters decay into them in silence. The settings may be used on any thread.
 */
 class BrickWallLimiter
 {
