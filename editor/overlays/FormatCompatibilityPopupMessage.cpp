@@ -10,13 +10,18 @@ constexpr float bodyInset = 10.0f;
 constexpr float cornerSize = 12.0f;
 constexpr int textInset = 14;
 constexpr int maximumLines = 2;
+
+bool isAbletonLive (int hostType)
+{
+    return hostType >= juce::PluginHostType::AbletonLive6 && hostType <= juce::PluginHostType::AbletonLiveGeneric;
+}
 } // namespace
 
-FormatCompatibilityPopupMessage::FormatCompatibilityPopupMessage (const juce::String& formatName,
-                                                                  const juce::String& hostName, bool isAbletonLive)
-    : message ("Remetering is not supported for " + formatName + " in " + hostName
+FormatCompatibilityPopupMessage::FormatCompatibilityPopupMessage (const HostEnvironment& host)
+    : message (juce::String ("Remetering is not supported for ")
+               + juce::AudioProcessor::getWrapperTypeDescription (host.wrapperType) + " in " + host.getHostDescription()
                + ". Please use reset button to clear history."),
-      hint (isAbletonLive ? "Please use VST2 for remetering support in Ableton." : "")
+      hint (isAbletonLive (host.hostType) ? "Please use VST2 for remetering support in Ableton." : "")
 {
 }
 

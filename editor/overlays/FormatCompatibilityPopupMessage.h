@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "engine/processor/HostEnvironment.h"
 
 namespace morva
 {
@@ -9,7 +9,7 @@ namespace morva
 class FormatCompatibilityPopupMessage final : public juce::Component
 {
 public:
-    FormatCompatibilityPopupMessage (const juce::String& formatName, const juce::String& hostName, bool isAbletonLive);
+    explicit FormatCompatibilityPopupMessage (const HostEnvironment&);
 
     const juce::String& getMessage() const { return message; }
 
