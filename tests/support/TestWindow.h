@@ -13,7 +13,7 @@ namespace morva::test
 class TestWindow
 {
 public:
-    /** The content keeps its size, lies on the plug-in's background colour, and must outlive the window. */
+    /** The window follows the size of the content, which lies on the plug-in's background colour. */
     explicit TestWindow (juce::Component& content);
     ~TestWindow();
 
@@ -36,6 +36,10 @@ private:
     struct Frame final : juce::Component
     {
         void paint (juce::Graphics&) override;
+        void childBoundsChanged (juce::Component* content) override
+        {
+            setSize (content->getWidth(), content->getHeight());
+        }
     };
 
     void sendPointerEvent();

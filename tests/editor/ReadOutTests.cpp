@@ -1,0 +1,133 @@
+#include "tests/editor/EditorTest.h"
+
+namespace morva::test
+{
+namespace
+{
+
+TEST (PeakHold, HoldsAPeakForItsTicksUnlessAHigherOneComes)
+{
+    constexpr auto notANumber = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<float, float> levelAndShown[] = {
+        { -9, -9 },   { -3, -3 },   { -20, -3 },  { notANumber, -3 }, { -20, -20 },
+        { -30, -20 }, { -10, -10 }, { -30, -10 }, { -30, -10 },       { minusInfinityDb, minusInfinityDb }
+    };
+    PeakHold hold;
+    hold.holdTicks = 2;
+
+    for (const auto& [level, shown] : levelAndShown)
+        EXPECT_EQ (hold.process (level), shown);
+}
+
+class ReadOuts : public EditorTest
+{
+protected:
+    /** A tone at -2 dB, driven 6 dB into a threshold of -3 dB and turned down by another 1.5 dB.
+        The limiter holds it 0.05 dB under the threshold. */
+    void setUpKnownSignal()
+    {
+        setParameter (ParameterId::preGain, 5.0f);
+        setParameter (ParameterId::threshold, -3.0f);
+        setParameter (ParameterId::postGain, -1.5f);
+    }
+
+    void playTone() { play (sine ({ sampleRate, 0.1 }, 1000.0, -2.0)); }
+
+    /** Plays on until the main, the gain-reduction and the second read-out show these levels, to their one decimal. */
+    testing::AssertionResult comeToShow (double mainDb, double gainReductionDb, double secondDb)
+    {
+        const auto shows = [this] (const char* label, double levelDb)
+        {
+            const auto shown = std::stod (getText (label));
+            return shown == levelDb || std::abs (shown - levelDb) < 0.06;
+        };
+
+        const auto playAndCompare = [&]
+        {
+            playTone();
+            editor->timerCallback();
+            return shows ("mainValue", mainDb) && shows ("gainReductionValue", gainReductionDb)
+                && shows ("secondValue", secondDb);
+        };
+
+        return testing::AssertionResult (waitUntil (playAndCompare))
+            << getText ("mainValue") << ", " << getText ("gainReductionValue") << ", " << getText ("secondValue");
+    }
+};
+
+TEST_F (ReadOuts, AgreeWithAKnownSignalOnEitherEmphasisAndFallSilentInBypass)
+{
+    setUpKnownSignal();
+    open();
+    EXPECT_EQ (getText ("mainValue"), "-inf");
+
+    EXPECT_TRUE (comeToShow (-3.05, 6.05, -4.55));
+    EXPECT_EQ (getText ("mainCaption"), "True Peak");
+    EXPECT_EQ (getText ("secondCaption"), "True Peak Output");
+
+    click ("captionSwitch");
+    EXPECT_TRUE (processor.isEmphasisOnTruePeakOutput);
+    EXPECT_EQ (getText ("mainCaption"), "True Peak Output");
+    EXPECT_EQ (getText ("secondCaption"), "True Peak");
+    EXPECT_EQ (find<juce::Label> ("mainValue").findColour (juce::Label::textColourId), juce::Colour (0xffac80ce));
+    EXPECT_TRUE (comeToShow (-4.55, 6.05, -3.05));
+
+    click ("bypass");
+    EXPECT_TRUE (comeToShow (minusInfinityDb, minusInfinityDb, minusInfinityDb));
+}
+
+TEST_F (ReadOuts, CaptionsFollowAStateRestoredUnderTheOpenEditor)
+{
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+
+    open();
+    click ("captionSwitch");
+    processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    editor->timerCallback();
+
+    EXPECT_EQ (getText ("mainCaption"), "True Peak");
+    EXPECT_FALSE (find<juce::Button> ("captionSwitch").getToggleState());
+}
+
+TEST_F (ReadOuts, KnobsShowTheAutomaticReleaseAndTheMakeUpGainWithoutMovingTheParameters)
+{
+    setParameter (ParameterId::threshold, -6.0f);
+    setParameter (ParameterId::maxTarget, -1.0f);
+    setParameter (ParameterId::maximizer, 1.0f);
+    open();
+
+    for (int i = 0; i < 10; ++i)
+        playTone();
+
+    const auto releaseMs = processor.getLimiter()->getReleaseTimeMs();
+    ASSERT_GT (releaseMs, 1);
+
+    EXPECT_TRUE (waitUntil ([&] { return find<juce::Slider> (ParameterId::releaseTime).getValue() == releaseMs; }));
+    EXPECT_NEAR (find<juce::Slider> (ParameterId::postGain).getValue(), 5.0, 0.01);
+    EXPECT_EQ (getParameter (ParameterId::releaseTime), 1.0f);
+    EXPECT_EQ (getParameter (ParameterId::postGain), 0.0f);
+}
+
+TEST_F (ReadOuts, StoredErrorCoversTheEditorForGood)
+{
+    open();
+    click ("expandButton");
+    auto& errorWindow = find<ErrorWindow>();
+
+    for (const auto* message : { "First", "maximum memory capacity reached" })
+    {
+        processor.reportException (std::runtime_error (message));
+        editor->timerCallback();
+        window->click (errorWindow);
+
+        EXPECT_TRUE (errorWindow.isVisible());
+        EXPECT_EQ (errorWindow.getErrorText(), message);
+    }
+
+    EXPECT_EQ (getSize(), "580 x 400");
+    savePicture (*editor, "editor-error");
+}
+
+} // namespace
+} // namespace morva::test
