@@ -1,6 +1,7 @@
 #include "host/EditorWindow.h"
 
 #include "host/Failure.h"
+#include "host/WindowPicture.h"
 
 namespace morva::host
 {
@@ -30,8 +31,7 @@ juce::Rectangle<int> EditorWindow::getEditorScreenBounds() const
 
 juce::Image EditorWindow::takeScreenshot() const
 {
-    // On Windows the picture has the size of the frame, with the content at its top left.
-    return juce::createSnapshotOfNativeWindow (getWindowHandle()).getClippedImage (getLocalBounds());
+    return takePictureOf (*this);
 }
 
 void EditorWindow::closeButtonPressed()

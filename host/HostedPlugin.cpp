@@ -116,6 +116,14 @@ void HostedPlugin::prepare (double sampleRate, int numChannels, int maximumBlock
 
     transport.setSampleRate (sampleRate);
     instance->prepareToPlay (sampleRate, maximumBlockLength);
+
+    // JUCE asks a VST3 for its latency just before activating it, and learns of the real one in a message some time
+    // later. Activating it a second time saves waiting for that.
+    if (! isVst2())
+    {
+        instance->releaseResources();
+        instance->prepareToPlay (sampleRate, maximumBlockLength);
+    }
 }
 
 void HostedPlugin::process (juce::AudioBuffer<float>& block)
@@ -160,9 +168,14 @@ void HostedPlugin::setParameter (const juce::String& name, const juce::String& v
     throw Failure (getCompactName (parameter) + " can't be " + value.quoted() + ": it takes " + values);
 }
 
+bool HostedPlugin::isVst2() const
+{
+    return instance->getPluginDescription().pluginFormatName == juce::VSTPluginFormat::getFormatName();
+}
+
 void HostedPlugin::setFromText (juce::AudioProcessorParameter& parameter, const juce::String& text)
 {
-    if (instance->getPluginDescription().pluginFormatName != juce::VSTPluginFormat::getFormatName())
+    if (! isVst2())
     {
         parameter.setValue (parameter.getValueForText (text));
         return;

@@ -44,6 +44,7 @@ public:
     juce::AudioPluginInstance& getInstance() { return *instance; }
 
 private:
+    bool isVst2() const;
     void setFromText (juce::AudioProcessorParameter&, const juce::String& text);
 
     Transport transport;

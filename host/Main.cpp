@@ -1,5 +1,6 @@
 #include "host/EditorWindow.h"
 #include "host/Failure.h"
+#include "host/JuceLog.h"
 #include "host/Options.h"
 #include "host/Player.h"
 #include "host/Programme.h"
@@ -16,6 +17,20 @@ namespace
 
 constexpr double shortProgrammeSeconds = 10.0;
 constexpr double longProgrammeSeconds = 44.0;
+
+class FaultsOnlyLogger final : public juce::Logger
+{
+public:
+    FaultsOnlyLogger() { setCurrentLogger (this); }
+    ~FaultsOnlyLogger() override { setCurrentLogger (nullptr); }
+
+private:
+    void logMessage (const juce::String& line) override
+    {
+        if (reportsFault (line))
+            std::cerr << line << std::endl;
+    }
+};
 
 /** Writes beside the file and moves the result into place, so that a failure leaves nothing behind.
     The callback returns whether it wrote everything. */
@@ -183,6 +198,7 @@ void run (const Options& options)
 
 int main (int argc, char** argv)
 {
+    morva::host::FaultsOnlyLogger logger;
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
     juce::StringArray arguments;
 

@@ -27,7 +27,7 @@ protected:
                                     MORVA_HOST_PROGRAM,
                                     "--plugin",
                                     getLibrary (Format::vst3).getFullPathName() };
-        command.addTokens (arguments, false);
+        command.addTokens (arguments.trim(), false);
 
         for (auto& word : command)
             word = word.replace ("VST2", getLibrary (Format::vst2).getFullPathName());
@@ -36,6 +36,7 @@ protected:
 
         // JUCE introduces itself in a build with assertions.
         result.output = result.output.replace (juce::SystemStats::getJUCEVersion() + "\n", "");
+        EXPECT_FALSE (result.output.contains ("JUCE Assertion failure")) << result.output;
         return result;
     }
 

@@ -50,7 +50,7 @@ TEST_P (Library, CarriesTheCodeThatNothingRefersTo)
     ASSERT_TRUE (getBinary (GetParam()).loadFileAsData (binary));
 
     // The names that classes have in their type information, and a text from the channel formats.
-    for (const auto* text : { "7.1.2" })
+    for (const auto* text : { "morva13LoudnessMeter", "morva22HistoryTruePeakClipper", "7.1.2 Atmos" })
         EXPECT_NE (std::string_view (binary.begin(), binary.getSize()).find (text), std::string_view::npos) << text;
 }
 

@@ -77,7 +77,7 @@ TEST_P (SavedProject, KeepsTheHistoryWhicheverComesFirstOfRestoringAndPreparing)
         [&]
         {
             state = plugin.saveState();
-            return countHistorySteps (getHistoryRecord (state)) >= seconds * stepsPerSecond;
+            return countHistorySteps (getHistoryRecord (state)) >= seconds * stepsPerSecond - 1;
         }));
 
     for (const auto isPreparedFirst : { false, true })

@@ -1,3 +1,4 @@
+#include "host/JuceLog.h"
 #include "tests/support/ScratchHome.h"
 
 #include <gmock/gmock.h>
@@ -22,10 +23,10 @@ public:
 private:
     void logMessage (const juce::String& message) override
     {
-        std::cerr << message << std::endl;
-
-        if (! message.startsWith ("JUCE Assertion failure"))
+        if (! host::reportsFault (message))
             return;
+
+        std::cerr << message << std::endl;
 
 #if MORVA_SANITIZED
         std::abort();
