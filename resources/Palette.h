@@ -39,7 +39,14 @@ inline const juce::Colour grid { 0x8059516e };
 inline const juce::Colour hoverLine { 0x64ffffff };
 inline const juce::Colour scaleLabel { 0xff8c8c8c };
 
+// The spare meters.
+inline const juce::Colour basicMeterBackground { 0xff060638 };
+inline const juce::Colour doubleMeterBackground { 0xff14477e };
+inline const juce::Colour outerGainReduction { 0xffff4f95 };
+inline const juce::Colour innerGainReduction { 0xffaf3f64 };
+
 // Loudness.
+inline const juce::Colour rmsAreaBottom { 0x305b3499 }; // Translucent.
 inline const juce::Colour momentary { 0xffbfed6d };
 inline const juce::Colour momentaryDark { 0xff729b23 };
 inline const juce::Colour shortTerm { 0xff00e87c };

@@ -178,7 +178,7 @@ float GraphPath::valueToY (float levelDb, const Rendering& rendering) const
     if (! std::isfinite (levelDb))
         return inverted ? 0.0f : height;
 
-    return height * (1.0f - converter->toProportion (inverted ? -std::abs (levelDb) : levelDb));
+    return height * (inverted ? converter->toDepth (levelDb) : 1.0f - converter->toProportion (levelDb));
 }
 
 void GraphPath::drawRendering (juce::Graphics& g, const Rendering& rendering, float lineThickness) const

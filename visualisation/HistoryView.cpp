@@ -121,6 +121,11 @@ void HistoryView::drawPath (juce::Graphics& g, const GraphPath& path, juce::Colo
     path.draw (g);
 }
 
+void HistoryView::drawGainReduction (juce::Graphics& g, const GraphPath& path, float opacity) const
+{
+    drawPath (g, path, Palette::gainReduction.withAlpha (0.3f * opacity), Palette::gainReduction.withAlpha (opacity));
+}
+
 std::optional<HoverReadout> HistoryView::getReadoutAt (int x) const
 {
     const auto pointerX = static_cast<float> (x);

@@ -63,6 +63,8 @@ protected:
     void drawPath (juce::Graphics&, const GraphPath&, juce::Colour top, juce::Colour bottom,
                    float opacity = 1.0f) const;
 
+    void drawGainReduction (juce::Graphics&, const GraphPath&, float opacity) const;
+
     const std::shared_ptr<ScalingValueConverter> converter;
 
 private:

@@ -79,7 +79,7 @@ void LimiterHistoryView::paint (juce::Graphics& g)
     {
         g.setColour (Palette::outputDark);
         truePeakOutputPath.draw (g);
-        drawGainReduction (g, 0.5f);
+        drawGainReduction (g, gainReductionPath, 0.5f);
 
         const auto faintPeak = Palette::truePeak.withAlpha (0.4f);
         g.setGradientFill (juce::ColourGradient::vertical (faintPeak.withAlpha (0.0f), faintPeak, getLocalBounds()));
@@ -91,13 +91,7 @@ void LimiterHistoryView::paint (juce::Graphics& g)
         thresholdPath.draw (g);
         drawPath (g, truePeakPath, Palette::truePeakAreaTop, Palette::truePeakAreaBottom);
         drawPath (g, truePeakOutputPath, Palette::output, Palette::outputDark, 0.2f);
-        drawGainReduction (g, 1.0f);
+        drawGainReduction (g, gainReductionPath, 1.0f);
     }
-}
-
-void LimiterHistoryView::drawGainReduction (juce::Graphics& g, float opacity) const
-{
-    drawPath (g, gainReductionPath, Palette::gainReduction.withAlpha (0.3f * opacity),
-              Palette::gainReduction.withAlpha (opacity));
 }
 } // namespace morva

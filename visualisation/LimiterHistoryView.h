@@ -23,7 +23,6 @@ public:
 private:
     std::shared_ptr<const void> bindProcessor() override;
     std::optional<HoverReadout> makeReadout (Milliseconds timeMs) const override;
-    void drawGainReduction (juce::Graphics&, float opacity) const;
 
     const LimiterProvider limiterProvider;
     GraphPath thresholdPath { converter }, truePeakPath { converter };

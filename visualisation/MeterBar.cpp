@@ -69,6 +69,12 @@ void MeterBar::fall (float stepDb, const ScalingValueConverter& converter)
         peak = hold = 0.0f;
 }
 
+void MeterBar::drawFlat (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour colour) const
+{
+    g.setColour (colour);
+    g.fillRect (area.removeFromBottom (area.getHeight() * level));
+}
+
 void MeterBar::drawMarker (juce::Graphics& g, juce::Rectangle<float> area, const ScalingValueConverter& converter) const
 {
     if (peak <= 0.0f || hold <= 0.0f)

@@ -41,6 +41,9 @@ struct MeterBar
     void raise (float proportion);
     void fall (float stepDb, const ScalingValueConverter&);
 
+    /** Fills the area up to the level, in one colour. */
+    void drawFlat (juce::Graphics&, juce::Rectangle<float> area, juce::Colour) const;
+
     /** Red from the red limit upwards, yellow outside the target range. Nothing once it has faded. */
     void drawMarker (juce::Graphics&, juce::Rectangle<float> area, const ScalingValueConverter&) const;
 

@@ -30,7 +30,7 @@ MeterComponent::MeterComponent (std::shared_ptr<ScalingValueConverter> sharedCon
 
 void MeterComponent::setGainReduction (float reductionDb)
 {
-    const auto depth = 1.0f - converter->toProportion (-std::abs (reductionDb));
+    const auto depth = converter->toDepth (reductionDb);
 
     if (std::isfinite (reductionDb) && depth >= gainReduction)
         gainReduction = depth;

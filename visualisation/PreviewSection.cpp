@@ -1,5 +1,6 @@
 #include "visualisation/PreviewSection.h"
 
+#include "engine/processor/ViewSettings.h"
 #include "resources/Palette.h"
 
 namespace morva
@@ -13,7 +14,6 @@ constexpr int overviewBarHeight = 8;
 constexpr Milliseconds longestStepMs = 1000;
 
 constexpr Milliseconds shortestWindowMs = 51;
-constexpr float closestZoomMsPerPixel = 6.0f;
 
 /** A scope held this close to an edge moves the stretch on by that many pixels per tick. */
 constexpr int edgeZonePixels = 3;
@@ -140,8 +140,8 @@ void PreviewSection::updateZoomWindow()
 void PreviewSection::zoomToScope()
 {
     window = getTimesUnderScope();
-    converter->setHorizontalScaling (
-        std::max (closestZoomMsPerPixel, static_cast<float> (window.getLength()) / static_cast<float> (getWidth())));
+    converter->setHorizontalScaling (std::max (
+        ViewSettings::minHorizontalScaling, static_cast<float> (window.getLength()) / static_cast<float> (getWidth())));
     juce::NullCheckedInvocation::invoke (onZoom);
 }
 
@@ -155,7 +155,7 @@ void PreviewSection::scrollWithScope()
 
     if (scope.getX() < edgeZonePixels)
         stripStartMs = std::max<Milliseconds> (0, stripStartMs - stepMs);
-    else if (scope.getRight() > getWidth() - edgeZonePixels && overview.isVisible() && stripStartMs < lastStartMs)
+    else if (scope.getRight() > getWidth() - edgeZonePixels && stripStartMs < lastStartMs)
         stripStartMs = std::min (stripStartMs + stepMs, lastStartMs);
 
     scrollPending = true;

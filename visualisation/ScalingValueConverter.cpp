@@ -19,6 +19,11 @@ float ScalingValueConverter::toProportion (float levelDb) const
     return std::isnan (proportion) ? 0.0f : std::clamp (proportion, 0.0f, 1.0f);
 }
 
+float ScalingValueConverter::toDepth (float reductionDb) const
+{
+    return 1.0f - toProportion (-std::abs (reductionDb));
+}
+
 float ScalingValueConverter::toDecibels (float proportion) const
 {
     return verticalScaling * std::log10 (std::clamp (proportion, std::numeric_limits<float>::epsilon(), 1.0f));

@@ -24,6 +24,9 @@ public:
     /** From 0 (silence, or not a number) to 1 (0 dB and above). */
     float toProportion (float levelDb) const;
 
+    /** How far down from the top a gain reduction of either sign reaches, as a proportion. */
+    float toDepth (float reductionDb) const;
+
     /** The inverse of toProportion(). Always finite: the bottom of a view is some seven decades down. */
     float toDecibels (float proportion) const;
 

@@ -14,7 +14,8 @@ juce::String formatDbLabel (float levelDb)
 }
 
 VerticalScale::VerticalScale (std::shared_ptr<ScalingValueConverter> sharedConverter)
-    : converter (std::move (sharedConverter))
+    : labelColour (Palette::scaleLabel),
+      converter (std::move (sharedConverter))
 {
     setMouseCursor (juce::MouseCursor::DraggingHandCursor);
     setBufferedToImage (true);
@@ -132,12 +133,12 @@ void VerticalScale::paint (juce::Graphics& g)
 void VerticalScale::drawLabels (juce::Graphics& g, const std::function<void (const juce::String&, float)>& draw) const
 {
     g.setFont (openSansRegular().withHeight (fontHeight));
-    g.setColour (highlightTopLabel ? Palette::text : Palette::scaleLabel);
+    g.setColour (highlightTopLabel ? Palette::text : labelColour);
 
     for (const auto& label : labels)
     {
         draw (label.text, label.y > fontHeight ? label.y - fontHeight * 0.25f : label.y);
-        g.setColour (Palette::scaleLabel);
+        g.setColour (labelColour);
     }
 }
 

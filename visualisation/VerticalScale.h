@@ -52,8 +52,6 @@ public:
     void resized() override;
 
 protected:
-    static constexpr float fontHeight = 12.0f;
-
     /** The pixels between 0 dB and silence. */
     virtual float getUsableHeight() const { return static_cast<float> (getHeight()); }
 
@@ -62,6 +60,10 @@ protected:
 
     /** Draws the level at the pointer's height, if it is to be shown, centred in the given columns. */
     void drawHoverLevel (juce::Graphics&, int x, int width) const;
+
+    float fontHeight = 12.0f;
+    juce::Colour labelColour;
+    bool highlightTopLabel = true;
 
 private:
     float levelToY (float levelDb) const;
@@ -75,7 +77,6 @@ private:
     float referenceDb = 0.0f;
     float grabbedDb = 0.0f;
     bool showHoverLevel = false;
-    bool highlightTopLabel = true;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VerticalScale)
 };

@@ -15,7 +15,7 @@ namespace morva
 struct ViewSettings
 {
     static constexpr float minVerticalScaling = 10.0f, maxVerticalScaling = 100.0f;
-    static constexpr float minHorizontalScaling = 2.0f, maxHorizontalScaling = 1.0e6f;
+    static constexpr float minHorizontalScaling = 6.0f, maxHorizontalScaling = 1.0e6f;
     static constexpr int minWindowWidth = 190, minWindowHeight = 135, maxWindowSize = 10240;
 
     /** Decibels to one decade of a view's height. */
