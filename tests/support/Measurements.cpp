@@ -9,31 +9,36 @@ namespace morva::test
 namespace
 {
 
-double peakDb (const Audio& audio, juce::Range<int> samples)
+float findPeak (const float* samples, int numSamples)
 {
     auto peak = 0.0f;
 
-    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+    for (int i = 0; i < numSamples; ++i)
     {
-        const auto* data = audio.getReadPointer (channel);
+        if (std::isnan (samples[i]))
+            return std::numeric_limits<float>::infinity();
 
-        for (int i = samples.getStart(); i < samples.getEnd(); ++i)
-        {
-            if (std::isnan (data[i]))
-                return std::numeric_limits<double>::infinity();
-
-            peak = std::max (peak, std::abs (data[i]));
-        }
+        peak = std::max (peak, std::abs (samples[i]));
     }
 
-    return 20.0 * std::log10 ((double) peak);
+    return peak;
+}
+
+double toDecibels (double gain)
+{
+    return 20.0 * std::log10 (gain);
 }
 
 } // namespace
 
 double peakDb (const Audio& audio)
 {
-    return peakDb (audio, { 0, audio.getNumSamples() });
+    auto peak = 0.0f;
+
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        peak = std::max (peak, findPeak (audio.getArrayOfReadPointers()[channel], audio.getNumSamples()));
+
+    return toDecibels (peak);
 }
 
 double truePeakDb (const Audio& audio)
@@ -48,7 +53,17 @@ double truePeakDb (const Audio& audio, juce::Range<int> samples)
     if (! juce::Range<int> (0, audio.getNumSamples()).contains (samples))
         throw std::out_of_range ("The range is not inside the signal");
 
-    return peakDb (resample (audio, factor), { samples.getStart() * factor, samples.getEnd() * factor });
+    const juce::Range<int> measured (samples.getStart() * factor, samples.getEnd() * factor);
+    auto peak = 0.0f;
+
+    resample (audio, factor,
+              [&] (int, juce::Range<int> range, const float* piece)
+              {
+                  if (const auto part = range.getIntersectionWith (measured); ! part.isEmpty())
+                      peak = std::max (peak, findPeak (piece + (part.getStart() - range.getStart()), part.getLength()));
+              });
+
+    return toDecibels (peak);
 }
 
 double nullDepthDb (const Audio& output, const Audio& reference, int delaySamples)

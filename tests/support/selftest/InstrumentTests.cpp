@@ -50,6 +50,10 @@ TEST (TruePeakMeter, FindsThePeakBetweenSamples)
     EXPECT_NEAR (peakDb (tone), -4.01, 0.001);
     EXPECT_NEAR (truePeakDb (tone), -1.0, 0.001);
     EXPECT_NEAR (truePeakDb (sine ({ 44100.0, 0.5 }, 21500.0, -1.0), { 2000, 20000 }), -1.0, 0.001);
+
+    auto lastSampleOnly = silence ({});
+    lastSampleOnly.setSample (1, lastSampleOnly.getNumSamples() - 1, 1.0f);
+    EXPECT_NEAR (truePeakDb (lastSampleOnly), 0.0, 0.1);
 }
 
 TEST (NullDepth, SeesOneSampleOfDelayAndOneBadSample)
