@@ -1,6 +1,7 @@
 #include "editor/controls/LimiterControls.h"
 
 #include "engine/processor/MorvaLimiterAudioProcessor.h"
+#include "engine/processor/Parameters.h"
 #include "resources/Palette.h"
 
 namespace morva
@@ -76,14 +77,14 @@ void LimiterControls::Control::showParameterValue()
 
 //==============================================================================
 LimiterControls::LimiterControls (MorvaLimiterAudioProcessor& processor)
-    : preGain (processor.getValueTreeState(), "PreGain", Palette::truePeak),
-      threshold (processor.getValueTreeState(), "Threshold", Palette::threshold),
-      postGain (processor.getValueTreeState(), "PostGain", Palette::output),
-      maxTarget (processor.getValueTreeState(), "MaxTarget", Palette::output),
-      release (processor.getValueTreeState(), "ReleaseTime", Palette::release),
-      reactivity (processor.getValueTreeState(), "AutoReleaseReactivity", Palette::release),
-      releaseModeAttachment (processor.getValueTreeState(), "AutoRelease", releaseModeSwitch),
-      postGainModeAttachment (processor.getValueTreeState(), "Maximizer", postGainModeSwitch)
+    : preGain (processor.getValueTreeState(), ParameterId::preGain, Palette::truePeak),
+      threshold (processor.getValueTreeState(), ParameterId::threshold, Palette::threshold),
+      postGain (processor.getValueTreeState(), ParameterId::postGain, Palette::output),
+      maxTarget (processor.getValueTreeState(), ParameterId::maxTarget, Palette::output),
+      release (processor.getValueTreeState(), ParameterId::releaseTime, Palette::release),
+      reactivity (processor.getValueTreeState(), ParameterId::reactivity, Palette::release),
+      releaseModeAttachment (processor.getValueTreeState(), ParameterId::autoRelease, releaseModeSwitch),
+      postGainModeAttachment (processor.getValueTreeState(), ParameterId::maximizer, postGainModeSwitch)
 {
     for (auto* control : getControls())
     {
@@ -95,7 +96,7 @@ LimiterControls::LimiterControls (MorvaLimiterAudioProcessor& processor)
 
     curveBox.setLookAndFeel (&lookAndFeel);
     curveBox.addItemList (processor.releaseCurveNames, 1);
-    curveAttachment.emplace (processor.getValueTreeState(), "ReleaseCurve", curveBox);
+    curveAttachment.emplace (processor.getValueTreeState(), ParameterId::releaseCurve, curveBox);
     addAndMakeVisible (curveBox);
 
     setUpGainControls();
@@ -220,7 +221,8 @@ juce::String LimiterControls::formatReleaseTimeText (double milliseconds)
 
 juce::String LimiterControls::formatReactivityText (double factor)
 {
-    return "X" + juce::String (factor, factor < 1.0 ? 2 : 1);
+    // Compared as it is shown: the parameter's steps are in single precision, and its 1 comes out just below 1.
+    return "X" + juce::String (factor, juce::roundToInt (factor * 100.0) < 100 ? 2 : 1);
 }
 
 //==============================================================================

@@ -8,7 +8,10 @@ namespace morva::test
 /** Shows a component in a real window and works it as a user would.
 
     Events enter where the window system's do, so they go to whichever component is really under the pointer or has
-    the focus. Each call returns when what it has set off has been delivered. Message thread only.
+    the focus. Each call returns when what it has set off has been delivered.
+
+    The real pointer stays where it is, so code that asks for it (isMouseOver, getMouseXYRelative) isn't fooled.
+    Message thread only.
 */
 class TestWindow
 {
