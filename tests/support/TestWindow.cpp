@@ -20,14 +20,19 @@ TestWindow::TestWindow (juce::Component& content)
     frame.setBounds (0, 0, content.getWidth(), content.getHeight());
     frame.setOpaque (true);
     frame.addAndMakeVisible (content);
-    frame.addToDesktop (0);
+    frame.addAndMakeVisible (focusHolder);
+    focusHolder.setWantsKeyboardFocus (true);
+
+    // A temporary window is left alone by the window manager, whose events would arrive at any time during a test.
+    frame.addToDesktop (juce::ComponentPeer::windowIsTemporary);
     frame.setVisible (true);
 
+    // The window system's notice of the focus may arrive much later. It changes nothing as long as a child has it.
     EXPECT_TRUE (waitUntil (
         [this]
         {
-            frame.getPeer()->grabFocus();
-            return frame.getPeer()->isFocused();
+            focusHolder.grabKeyboardFocus();
+            return focusHolder.hasKeyboardFocus (false);
         }));
 }
 
@@ -64,7 +69,11 @@ void TestWindow::release()
 
 void TestWindow::click (const juce::Component& component)
 {
-    press (component, component.getLocalBounds().getCentre());
+    moveTo (component, component.getLocalBounds().getCentre());
+
+    // Nothing runs between press and release: a button's timer would look for the real pointer and cancel the click.
+    buttons = juce::ModifierKeys::leftButtonModifier;
+    injectPointerEvent();
     release();
 }
 
@@ -90,7 +99,7 @@ juce::Image TestWindow::takePicture (const juce::String& name, float scale)
     return savePicture (frame, name, scale);
 }
 
-void TestWindow::sendPointerEvent()
+void TestWindow::injectPointerEvent()
 {
     // A second from one event to the next, so that two clicks are never taken for a double click.
     static auto timeMs = juce::Time::currentTimeMillis();
@@ -100,6 +109,11 @@ void TestWindow::sendPointerEvent()
     juce::ModifierKeys::currentModifiers = buttons;
     frame.getPeer()->handleMouseEvent (Source::mouse, pointer.toFloat(), buttons, Source::defaultPressure,
                                        Source::defaultOrientation, timeMs);
+}
+
+void TestWindow::sendPointerEvent()
+{
+    injectPointerEvent();
 
     // A listener that is told asynchronously often answers in the same way.
     deliverPendingMessages();

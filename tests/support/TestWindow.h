@@ -45,9 +45,11 @@ private:
         }
     };
 
+    void injectPointerEvent();
     void sendPointerEvent();
 
     Frame frame;
+    juce::Component focusHolder;
     juce::Point<int> pointer;
     juce::ModifierKeys buttons;
 };
