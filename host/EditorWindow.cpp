@@ -19,7 +19,9 @@ EditorWindow::EditorWindow (HostedPlugin& plugin)
 
     setUsingNativeTitleBar (true);
     setContentOwned (editor, true);
-    centreWithSize (getWidth(), getHeight());
+
+    // Clear of the middle of the screen, where the pointer of a virtual display rests.
+    setTopLeftPosition (80, 80);
     addToDesktop();
     setVisible (true);
 }

@@ -23,28 +23,35 @@ double pluck (double time, double decaySeconds)
     return std::min (1.0, time / 0.001) * std::exp (-time / decaySeconds);
 }
 
+/** The same for a note that is still sounding when the next begins, and has to be damped before that. */
+double dampedPluck (double time, double decaySeconds, double lengthSeconds)
+{
+    return pluck (time, decaySeconds) * std::min (1.0, (lengthSeconds - time) / 0.005);
+}
+
 double drums (double time, double noise)
 {
     const auto sinceKick = std::fmod (time, beatSeconds);
     const auto sinceSnare = std::fmod (time + beatSeconds, 2 * beatSeconds);
     const auto sinceHat = std::fmod (time, beatSeconds / 4);
 
-    return 0.9 * pluck (sinceKick, 0.09) * tone (50.0 + 90.0 * std::exp (-sinceKick / 0.03), sinceKick)
-         + 0.5 * pluck (sinceSnare, 0.07) * (noise + 0.6 * tone (190.0, sinceSnare))
+    return 0.6 * pluck (sinceKick, 0.09) * tone (50.0 + 90.0 * std::exp (-sinceKick / 0.03), sinceKick)
+         + 0.4 * pluck (sinceSnare, 0.07) * (noise + 0.6 * tone (190.0, sinceSnare))
          + 0.12 * pluck (sinceHat, 0.015) * noise;
 }
 
 double bassAndChord (double time, double rootHz, double detuning)
 {
-    const auto sinceBass = std::fmod (time + beatSeconds / 2, beatSeconds);
+    const auto sinceBass = std::fmod (time, beatSeconds / 2);
     const auto sinceChord = std::fmod (time, barSeconds);
     auto chord = 0.0;
 
     for (const auto harmonic : { 4.0, 6.0, 8.0, 9.0 })
         chord += tone (rootHz * harmonic * detuning, sinceChord);
 
-    return 0.4 * pluck (sinceBass, 0.15) * (tone (rootHz, sinceBass) + 0.4 * tone (2 * rootHz, sinceBass))
-         + 0.1 * pluck (sinceChord, 1.5) * chord;
+    return 0.5 * dampedPluck (sinceBass, 0.6, beatSeconds / 2)
+             * (tone (rootHz, sinceBass) + 0.4 * tone (2 * rootHz, sinceBass))
+         + 0.22 * dampedPluck (sinceChord, 6.0, barSeconds) * chord;
 }
 
 } // namespace
