@@ -27,6 +27,13 @@ inline constexpr auto decayTable = []
 
     return table;
 }();
+
+/** e^x for x within one step of 0. */
+inline double expNearZero (double x) noexcept
+{
+    const auto x2 = x * x;
+    return (1.0 + x) + x2 * ((1.0 / 2 + x * (1.0 / 6)) + x2 * (1.0 / 24 + x * (1.0 / 120)));
+}
 } // namespace detail
 
 /** e^-x, quickly for x from 0 to 8. */
@@ -35,12 +42,11 @@ inline double expOfMinus (double x) noexcept
     if (! (x >= 0.0 && x < detail::tableRange))
         return std::exp (-x);
 
-    const auto index = (int) (x * detail::stepsPerUnit);
-    const auto r = index / (double) detail::stepsPerUnit - x;
-    const auto r2 = r * r;
-    const auto series = (1.0 + r) + r2 * ((1.0 / 2 + r * (1.0 / 6)) + r2 * (1.0 / 24 + r * (1.0 / 120)));
+    if (x < 1.0 / detail::stepsPerUnit)
+        return detail::expNearZero (-x);
 
-    return detail::decayTable[(size_t) index] * series;
+    const auto index = (int) (x * detail::stepsPerUnit);
+    return detail::decayTable[(size_t) index] * detail::expNearZero (index / (double) detail::stepsPerUnit - x);
 }
 
 /** The tangent, quickly for x within 1.41 of 0, by Lambert's continued fraction. */

@@ -3,9 +3,9 @@
 #include "engine/dsp/Decibels.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 namespace morva
 {
@@ -14,8 +14,8 @@ namespace
 {
 constexpr float rmsBlockSeconds = 0.6f;
 constexpr int stepsWithoutRms = 20;
-constexpr int maxSteps = 50;
-constexpr float highestLevel = std::numeric_limits<float>::max();
+constexpr int maxSteps = ReleaseSteps::maxSteps;
+constexpr float infinity = std::numeric_limits<float>::infinity();
 
 int stepsForLevel (float level, float rmsDb)
 {
@@ -23,25 +23,25 @@ int stepsForLevel (float level, float rmsDb)
     return ratio > 0.0f ? (int) std::max (1.0f, maxSteps * std::min (1.0f, ratio)) : 1;
 }
 
-/** The lowest level at which a condition holds that goes on holding for all higher ones. */
-template <typename Condition>
-float findLowestLevel (Condition&& holdsAt)
+float levelWithBits (uint32_t bits)
 {
-    // Positive floats are ordered as their bit patterns are, so the highest that fails can be built bit by bit.
-    const auto toLevel = [] (uint32_t bits)
-    {
-        float level;
-        std::memcpy (&level, &bits, sizeof (level));
-        return level;
-    };
+    float level;
+    std::memcpy (&level, &bits, sizeof (level));
+    return level;
+}
 
-    uint32_t highestFailing = 0;
+/** The highest level that meets a condition which holds from silence up to some point. */
+template <typename Condition>
+float findHighestLevel (Condition&& holdsAt)
+{
+    // Positive floats are ordered as their bit patterns are, so the answer can be built bit by bit.
+    uint32_t bits = 0;
 
     for (uint32_t bit = 1u << 30; bit != 0; bit >>= 1)
-        if (! holdsAt (toLevel (highestFailing | bit)))
-            highestFailing |= bit;
+        if (holdsAt (levelWithBits (bits | bit)))
+            bits |= bit;
 
-    return toLevel (highestFailing + 1);
+    return levelWithBits (bits);
 }
 } // namespace
 
@@ -58,13 +58,12 @@ void ReleaseSteps::measure (int numSamples, const float* sideChain)
 
 int ReleaseSteps::getStepsFor (float level) const noexcept
 {
-    size_t numEdgesPassed = 0;
+    size_t stair = lowestStairOfBand[bandOf (level)];
 
-    // A binary search without branches, which a music signal would keep mispredicting.
-    for (auto stride = edges.size() / 2; stride > 0; stride /= 2)
-        numEdgesPassed += stride * (size_t) (level >= edges[numEdgesPassed + stride - 1]);
+    while (level > stairs[stair].highestLevel)
+        ++stair;
 
-    return stepsForSilence + changePerEdge * (int) numEdgesPassed;
+    return stairs[stair].steps;
 }
 
 void ReleaseSteps::getStepsFor (int numSamples, const float* levels, int* steps) const noexcept
@@ -75,29 +74,43 @@ void ReleaseSteps::getStepsFor (int numSamples, const float* levels, int* steps)
 void ReleaseSteps::reset() noexcept
 {
     sideChainBlocks.setSkip (0);
-    setConstantSteps (stepsWithoutRms);
+    stairs[0] = { infinity, stepsWithoutRms };
+    lowestStairOfBand.fill (0);
+}
+
+size_t ReleaseSteps::bandOf (float level) noexcept
+{
+    // The float's exponent and the first seven bits of its mantissa, so a band is at most 0.07 dB wide.
+    uint32_t bits;
+    std::memcpy (&bits, &level, sizeof (bits));
+    return (bits >> 16) % numBands;
 }
 
 void ReleaseSteps::onSideChainBlock (int length, const float* const* channels)
 {
     const auto sumOfSquares = std::inner_product (channels[0], channels[0] + length, channels[0], 0.0f);
-    const auto rmsDb = gainToDecibels (std::sqrt (sumOfSquares / (float) length));
-
-    setConstantSteps (stepsForLevel (0.0f, rmsDb));
-    changePerEdge = stepsForSilence == maxSteps ? -1 : 1;
-
-    const auto numEdgesBelow = [&] (float level) { return std::abs (stepsForLevel (level, rmsDb) - stepsForSilence); };
-    const auto numEdges = numEdgesBelow (highestLevel);
-
-    for (int edge = 0; edge < numEdges; ++edge)
-        edges[(size_t) edge] = findLowestLevel ([&] (float level) { return numEdgesBelow (level) > edge; });
+    buildStaircase (gainToDecibels (std::sqrt (sumOfSquares / (float) length)));
 }
 
-void ReleaseSteps::setConstantSteps (int steps) noexcept
+void ReleaseSteps::buildStaircase (float rmsDb) noexcept
 {
-    stepsForSilence = steps;
-    changePerEdge = 0;
-    edges.fill (std::numeric_limits<float>::infinity());
+    // It descends from silence to full scale, unless the RMS level is itself above full scale.
+    const auto firstSteps = stepsForLevel (0.0f, rmsDb);
+    const auto direction = firstSteps == maxSteps ? -1 : 1;
+    const auto stairOf = [&] (float level) { return direction * (stepsForLevel (level, rmsDb) - firstSteps); };
+    const auto lastStair = stairOf (std::numeric_limits<float>::max());
+
+    auto nextBand = lowestStairOfBand.begin();
+
+    for (int stair = 0; stair <= lastStair; ++stair)
+    {
+        const auto highestLevel =
+            stair < lastStair ? findHighestLevel ([&] (float level) { return stairOf (level) <= stair; }) : infinity;
+        stairs[(size_t) stair] = { highestLevel, firstSteps + direction * stair };
+
+        const auto endBand = lowestStairOfBand.begin() + (ptrdiff_t) bandOf (highestLevel) + 1;
+        std::fill (std::exchange (nextBand, endBand), endBand, (uint8_t) stair);
+    }
 }
 
 } // namespace morva

@@ -3,6 +3,7 @@
 #include "engine/dsp/FixedBlockCallbackAdapter.h"
 
 #include <array>
+#include <cstdint>
 
 namespace morva
 {
@@ -15,6 +16,8 @@ namespace morva
 class ReleaseSteps
 {
 public:
+    static constexpr int maxSteps = 50;
+
     explicit ReleaseSteps (float sampleRate);
 
     ReleaseSteps (const ReleaseSteps&) = delete;
@@ -23,7 +26,7 @@ public:
     /** Feeds the RMS measurement, which is renewed every 0.6 s. */
     void measure (int numSamples, const float* sideChain);
 
-    /** From 1 to 50, and 20 until the first measurement is complete. The level is never negative. */
+    /** From 1 to maxSteps, and 20 until the first measurement is complete. The level is never negative. */
     int getStepsFor (float level) const noexcept;
 
     /** The same for a whole block. */
@@ -32,14 +35,25 @@ public:
     void reset() noexcept;
 
 private:
+    struct Stair
+    {
+        float highestLevel;
+        int steps;
+    };
+
+    static constexpr size_t numBands = 1 << 15;
+
+    static size_t bandOf (float level) noexcept;
+
     void onSideChainBlock (int length, const float* const* channels);
-    void setConstantSteps (int steps) noexcept;
+    void buildStaircase (float rmsDb) noexcept;
 
     FixedBlockCallbackAdapter sideChainBlocks;
 
-    // The rule takes a logarithm of the level, but it is a staircase, so it is kept as the levels at which it steps.
-    int stepsForSilence, changePerEdge;
-    std::array<float, 64> edges;
+    // The rule takes a logarithm of the level, which is slow, but its result is a staircase. A level is looked up by
+    // climbing from the lowest stair in its narrow band of levels, which is nearly always the right one already.
+    std::array<Stair, maxSteps> stairs;
+    std::array<uint8_t, numBands> lowestStairOfBand;
 };
 
 } // namespace morva

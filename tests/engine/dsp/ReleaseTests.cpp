@@ -158,5 +158,26 @@ TEST (ReleaseSteps, ShortenTheReleaseForPeaksThatStandOutFromTheRms)
         EXPECT_EQ (releaseSteps.getStepsFor (c.level), c.steps) << c.level << " against " << c.rms;
     }
 }
+
+TEST (ReleaseSteps, FollowTheRatioOfDecibelsAtEveryLevel)
+{
+    ReleaseSteps releaseSteps (1000.0f);
+
+    // One of these is so close to full scale that several stairs share a band.
+    for (const auto rms : { 1.0f / 4096, 0.5f, 0.984375f, 8.0f })
+    {
+        const std::vector<float> sideChain (1200, rms);
+        releaseSteps.measure (1200, sideChain.data());
+
+        for (auto level = 1.0e-4f; level < 10.0f; level *= 1.0002f)
+        {
+            const auto ratio = std::log ((double) level) / std::log ((double) rms);
+            const auto steps = std::clamp (50.0 * ratio, 1.0, 50.0);
+
+            // Rounded down, but for the rounding of floats right at a stair's edge.
+            ASSERT_NEAR (releaseSteps.getStepsFor (level) + 0.5, steps, 0.501) << level << " against " << rms;
+        }
+    }
+}
 } // namespace
 } // namespace morva::test
