@@ -16,8 +16,8 @@ constexpr auto millisecondsPerSecond = 1000.0;
 /** Reads both of the forms that the knob shows: "250ms" and "1.5s". A bare number is in milliseconds. */
 double parseReleaseTimeText (const juce::String& text)
 {
-    const auto unit = text.retainCharacters ("ms");
-    return text.getDoubleValue() * (unit == "s" ? millisecondsPerSecond : 1.0);
+    const auto unit = text.trimCharactersAtStart (" +-.,0123456789");
+    return text.getDoubleValue() * (unit.startsWithIgnoreCase ("s") ? millisecondsPerSecond : 1.0);
 }
 
 void setCursor (juce::Component& component, juce::MouseCursor::StandardCursorType cursor)

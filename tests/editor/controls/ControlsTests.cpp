@@ -243,14 +243,19 @@ TEST_F (LimiterControlsTest, ReleaseTextsReadBackAsTheyAreShown)
                   { "AutoReleaseReactivity", 0.5, "X0.50" },
                   { "AutoReleaseReactivity", 1.0, "X1.0" } };
 
+    const auto getShownText = [&] (const char* id) { return findChildNamed<juce::Label> (knob (id)).getText(); };
+    EXPECT_EQ (getShownText ("AutoReleaseReactivity"), "X1.0"); // Before any change, and not the parameter's "X1.00".
+    setModes (false, false);
+
     for (const auto& c : cases)
     {
         automate (c.id, (float) c.value);
-        EXPECT_EQ (knob (c.id).getTextFromValue (knob (c.id).getValue()), c.text);
+        EXPECT_EQ (getShownText (c.id), c.text);
         EXPECT_NEAR (knob (c.id).getValueFromText (c.text), c.value, 1.0e-4);
     }
 
-    EXPECT_EQ (knob ("ReleaseTime").getValueFromText ("40"), 40.0);
+    for (const auto* typed : { "2000", "2000 MS", "2S", "2 seconds" })
+        EXPECT_EQ (knob ("ReleaseTime").getValueFromText (typed), 2000.0) << typed;
 }
 
 } // namespace
