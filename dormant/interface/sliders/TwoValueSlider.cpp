@@ -73,10 +73,18 @@ void TwoValueSlider::textEditorReturnKeyPressed (juce::TextEditor& field)
 void TwoValueSlider::textEditorEscapeKeyPressed (juce::TextEditor& field)
 {
     updateTexts (false);
-    textEditorFocusLost (field);
+    applyField (field);
 }
 
 void TwoValueSlider::textEditorFocusLost (juce::TextEditor& field)
+{
+    applyField (field);
+
+    // A number that the slider refuses may change nothing, and would then stay in the field as if it held.
+    updateTexts (true);
+}
+
+void TwoValueSlider::applyField (const juce::TextEditor& field)
 {
     const auto text = field.getText().trim();
     const double db = text.getFloatValue(); // Zero for "OFF", which is right for the upper field only.

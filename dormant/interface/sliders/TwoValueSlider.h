@@ -38,6 +38,7 @@ private:
     void textEditorFocusLost (juce::TextEditor&) override;
 
     void addField (juce::TextEditor&);
+    void applyField (const juce::TextEditor&);
     void updateTexts (bool shouldShowOff);
 
     const bool twoValue;

@@ -50,7 +50,7 @@ TEST (TwoValueSlider, FieldsSetTheirEndWithoutPushingTheOther)
     } steps[] = {
         { true, "-6 dB", -100.0, -6.0, "-6.0" }, { false, "-99.5", -99.5, -6.0, "-99.5" },
         { false, "-3", -6.0, -6.0, "-6.0" },     { false, "OFF", -100.0, -6.0, "OFF" },
-        { true, "OFF", -100.0, 0.0, "OFF" },
+        { true, "OFF", -100.0, 0.0, "OFF" },     { false, "-120", -100.0, 0.0, "OFF" },
     };
 
     ShownSlider shown (true);
