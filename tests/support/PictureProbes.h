@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/*  Ways of reading back what a graph or a meter has drawn. */
+/*  Ways of reading back what a component has drawn. */
 
 namespace morva::test
 {
@@ -15,6 +15,11 @@ using PixelTest = std::function<bool (juce::Colour)>;
 inline juce::Image paintToImage (juce::Component& component)
 {
     return component.createComponentSnapshot (component.getLocalBounds());
+}
+
+inline juce::Colour getPixel (juce::Component& component, int x, int y)
+{
+    return paintToImage (component).getPixelAt (x, y);
 }
 
 /** Passes a pixel whose red, green and blue are each close to those of the ARGB colour. */

@@ -9,6 +9,7 @@
 #include "dormant/interface/workflow/WorkflowTabbedComponent.h"
 #include "editor/lookandfeel/DefaultLookAndFeel.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/PictureProbes.h"
 #include "tests/support/TestWindow.h"
 
 #include <gmock/gmock.h>
@@ -41,11 +42,6 @@ protected:
 
         if (onEvent != nullptr)
             onEvent();
-    }
-
-    static juce::Colour getPixel (juce::Component& component, int x, int y)
-    {
-        return component.createComponentSnapshot (component.getLocalBounds()).getPixelAt (x, y);
     }
 
     DefaultLookAndFeel look;
@@ -82,6 +78,22 @@ TEST_F (Workflow, TabChangesOnThePressUnlessDisabled)
     window.click (tab (4));
     EXPECT_TRUE (getPixel (tab (4), right, 10).isOpaque());
     EXPECT_THAT (heard, ElementsAre ("-1>0", "0>2", "2>4"));
+}
+
+TEST_F (Workflow, TabHasAnIconOnlyForTheNameOfAStep)
+{
+    WorkflowTabbedComponent tabs;
+    tabs.setSize (400, 100);
+
+    for (const auto& [name, hasIcon] : { std::pair ("Import File", true), std::pair ("import file ", false) })
+    {
+        tabs.clearTabs();
+        tabs.addTab (name, {}, nullptr, false);
+
+        const auto image = paintToImage (*tabs.getTabbedButtonBar().getTabButton (0));
+        const auto icon = findPixels (image, { 10, 18, 100, 45 }, isColour (Palette::text.getARGB()));
+        EXPECT_EQ (icon.getHeight(), hasIcon ? 40 : 0) << name;
+    }
 }
 
 TEST_F (Workflow, TabSharesItsWidthWithAnExtraComponent)
@@ -203,7 +215,7 @@ TEST_F (Workflow, ProgressBarCoversWhatIsLeftAndShowsItsState)
         bar.setProgress (c.progress);
         panel.addAndMakeVisible (bar);
 
-        const auto image = bar.createComponentSnapshot (bar.getLocalBounds());
+        const auto image = paintToImage (bar);
         auto numWhite = 0;
 
         for (int x = 0; x < 200; ++x)

@@ -4,6 +4,7 @@
 #include "editor/lookandfeel/DefaultLookAndFeel.h"
 #include "resources/Palette.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/PictureProbes.h"
 #include "tests/support/TestWindow.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,6 @@ namespace morva::test
 {
 namespace
 {
-
-juce::Colour getPixel (juce::Component& component, int x, int y)
-{
-    return component.createComponentSnapshot (component.getLocalBounds()).getPixelAt (x, y);
-}
 
 TEST (Title, KeepsTheMarkAtItsLeftWhenCropped)
 {
