@@ -14,18 +14,21 @@ using testing::ElementsAre;
 
 constexpr auto sessionKey = "CachedLimitingSession";
 
-/** A stereo session at 48 kHz with two steps of true peak, one of gain reduction, and one over. */
+/** A stereo session at 48 kHz with two steps of true peak, one each of output true peak and gain reduction, none of
+    threshold, and one over. Every history differs from the others, so that none can be taken for another. */
 MemoryBlock handWrittenRecord()
 {
     const auto absentBlocks = [] (int count) { return juce::String::repeatedString ("00", count); };
     const juce::String layout = "0001000000000000 983a000000000000"; // 256 blocks of 15000
-    const auto emptyHistory = "0000000000000000" + layout + absentBlocks (256);
+    const auto oneStep = [&] (const char* value)
+    { return "0100000000000000" + layout + "01" + value + absentBlocks (255); };
 
     MemoryBlock record;
     record.loadFromHexString ("10f2bf05 02000000 00803b47 00020000 02000000 00001041 00008040 80bb000000000000"
                               + ("0200000000000000" + layout + "01 0000807f 0000c0c0" + absentBlocks (255))
-                              + emptyHistory + ("0100000000000000" + layout + "01 00004040" + absentBlocks (255))
-                              + emptyHistory + "0100000000000000 c003000000000000 7f07000000000000");
+                              + oneStep ("0000a0c0") + oneStep ("00004040")
+                              + ("0000000000000000" + layout + absentBlocks (256))
+                              + "0100000000000000 c003000000000000 7f07000000000000");
     return record;
 }
 
@@ -65,6 +68,7 @@ TEST (CachedSession, MatchesHandWrittenBytesBothWays)
 {
     HistoryTruePeakBrickWallLimiter original (48000.0f, 512, 2, 9.0f, 4.0f, 48000);
     original.truePeakHistory.setValue (1, -6.0f);
+    original.truePeakOutputHistory.setValue (0, -5.0f);
     original.gainReductionHistory.setValue (0, 3.0f);
     original.overRanges.append ({ 960, 1919 });
 
@@ -75,7 +79,9 @@ TEST (CachedSession, MatchesHandWrittenBytesBothWays)
     juce::MemoryInputStream stream (handWrittenRecord());
     const auto read = readCachedSession (stream, 64, 2);
     EXPECT_EQ (read->getFurthestPosition(), 48000u);
+    EXPECT_EQ (read->truePeakHistory.getSize(), 2u);
     EXPECT_EQ (read->truePeakHistory.getValueAt (1), -6.0f);
+    EXPECT_EQ (read->truePeakOutputHistory.getValueAt (0), -5.0f);
     EXPECT_EQ (read->gainReductionHistory.getValueAt (0), 3.0f);
     EXPECT_EQ (read->thresholdHistory.getSize(), 0u);
     EXPECT_THAT (read->overRanges.getRanges(), ElementsAre (PositionRange { 960, 1919 }));
@@ -187,9 +193,13 @@ TEST (State, AnyOrderOfRestoringAndPreparingPlaysWithTheHistory)
                          1.0);
             EXPECT_NEAR (limiter->gainReductionHistory.getValueAt (25), 12.05f, 0.03f);
 
+            // Loud from its first sample, which a limiter that took the threshold over a block would let through.
+            EXPECT_NEAR (peakDb (rig.play (sine ({ rate, 0.3 }, 997.0))), -12.05, 0.03);
+
+            rig.play (silence ({ rate, 1.0 })); // for the gain reduction to recover
+
             const auto quiet = fadedTone (0.3, -20.0, rate);
             EXPECT_LT (nullDepthDb (rig.play (quiet), quiet, rig.getLatency()), -110.0);
-            EXPECT_NEAR (peakDb (rig.play (fadedTone (0.3, 0.0, rate))), -12.05, 0.03);
         }
     }
 }
