@@ -18,8 +18,9 @@ DitherControls::DitherControls (MorvaLimiterAudioProcessor& owner)
 {
     panel.setColours (Palette::muted, Palette::background);
     panel.addButtonListener (this);
-    panel.getDitherSwitch()->setToggleState (processor.isDitherActive(), juce::sendNotification);
-    panel.getNodeButton (processor.getDitherNoiseShape())->setToggleState (true, juce::sendNotification);
+    // Showing the stored settings is no click: it logs nothing, and leaves a stored shape that no node stands for.
+    panel.getDitherSwitch()->setToggleState (processor.isDitherActive(), juce::dontSendNotification);
+    panel.getNodeButton (processor.getDitherNoiseShape())->setToggleState (true, juce::dontSendNotification);
 
     iconButton.setTooltip ("Dither");
     iconButton.addListener (this);

@@ -85,7 +85,16 @@ TEST_F (Buttons, DitherControlsSetTheProcessorButAreNeverShown)
     EXPECT_ANY_THROW (find<DitherComponent>());
     EXPECT_ANY_THROW (find<DitherIconButton>());
 
+    processor.setDitherActive (true);
+    processor.setDitherNoiseShape (7);
+    AnalyticsRecorder recorder;
     DitherControls dither (processor);
+    deliverPendingMessages();
+
+    EXPECT_THAT (recorder.take(), testing::IsEmpty()) << "Opening is no click";
+    EXPECT_EQ (processor.getDitherNoiseShape(), 7);
+    EXPECT_TRUE (dither.panel.getDitherSwitch()->getToggleState());
+    EXPECT_TRUE (dither.panel.getNodeButton (1)->getToggleState());
 
     for (const auto shape : { 2, 0, 1 })
     {
@@ -94,8 +103,8 @@ TEST_F (Buttons, DitherControlsSetTheProcessorButAreNeverShown)
         EXPECT_EQ (processor.getDither()->getNoiseShape(), shape);
     }
 
-    dither.panel.getDitherSwitch()->setToggleState (true, juce::sendNotification);
-    EXPECT_TRUE (processor.isDitherActive());
+    dither.panel.getDitherSwitch()->setToggleState (false, juce::sendNotification);
+    EXPECT_FALSE (processor.isDitherActive());
 }
 
 TEST_F (Buttons, NoFormatNoticeWhereTheHistoryFollowsThePlayHead)
