@@ -41,6 +41,12 @@ endif()
 
 target_compile_options(morva_juce PRIVATE ${MORVA_NO_WARNINGS})
 
+# JUCE's own sources are held to AddressSanitizer alone: its GIF decoder, which builds a cursor of the X11 windows,
+# reads before the start of a table.
+if(MORVA_SANITIZERS MATCHES "undefined")
+    target_compile_options(morva_juce PRIVATE -fno-sanitize=undefined,float-cast-overflow)
+endif()
+
 add_library(morva_juce_headers INTERFACE)
 target_compile_definitions(morva_juce_headers INTERFACE $<TARGET_PROPERTY:morva_juce,COMPILE_DEFINITIONS>)
 target_include_directories(morva_juce_headers SYSTEM INTERFACE $<TARGET_PROPERTY:morva_juce,INCLUDE_DIRECTORIES>)

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#if JUCE_LINUX
+    #include <dlfcn.h>
+#endif
+
 namespace morva::test
 {
 namespace
@@ -44,6 +48,17 @@ class EmptyHomeForEachTest final : public testing::EmptyTestEventListener
     void OnTestStart (const testing::TestInfo&) override { ScratchHome::clear(); }
 };
 
+/** JUCE loads libcurl and the X11 libraries when it first needs them and unloads them at exit, taking with them the
+    pointers to what they allocated meanwhile. The leak detector would report all of that, so they stay loaded. */
+void keepJucesLibrariesLoaded()
+{
+#if JUCE_LINUX
+    for (const auto* name : { "libcurl.so.4", "libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXinerama.so.1",
+                              "libXrender.so.1", "libXrandr.so.2" })
+        dlopen (name, RTLD_NOW | RTLD_NODELETE);
+#endif
+}
+
 int runTests()
 {
     const ScratchHome home;
@@ -59,6 +74,7 @@ int runTests()
 int main (int argc, char** argv)
 {
     testing::InitGoogleMock (&argc, argv);
+    morva::test::keepJucesLibrariesLoaded();
 
     // Never deleted: the leak detectors report while static objects are being destroyed.
     auto* logger = new morva::test::AssertionLogger;
