@@ -58,6 +58,7 @@ TEST_F (Layout, SnapsToOneOfThreeModes)
         EXPECT_EQ (find<Visualization>().isVisible(), expected.isExpanded);
         EXPECT_EQ (find<ThresholdSlider>().isVisible(), expected.isExpanded);
         EXPECT_EQ (editor->getTimerInterval(), expected.isExpanded ? 50 : 100);
+        window->takePicture ("editor-" + juce::String (expected.width) + "x" + juce::String (expected.height));
     }
 }
 
