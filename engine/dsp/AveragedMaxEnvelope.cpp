@@ -44,7 +44,7 @@ AveragedMaxEnvelope::AveragedMaxEnvelope (float sampleRate, float lookAheadMs, d
     : windowMaximum (windowLengthFor (lookAheadMs, sampleRate)),
       residual ((residualParameter - 1.0) / residualParameter),
       pole (std::pow (residual, 1.0 / (getWindowLength() + 1))),
-      averageTerms (averagingLengthFor (averagingMs, sampleRate))
+      averageTerms (averagingLengthFor (averagingMs, sampleRate) - 1)
 {
 }
 
@@ -52,8 +52,8 @@ void AveragedMaxEnvelope::process (int numSamples, float* levels) noexcept
 {
     const auto overshoot = residual / (1.0 - residual);
 
-    // Dividing by one less than the number of terms lifts the envelope by about as much as the average lags.
-    const auto inputGain = (1.0 - pole) / (double) (averageTerms.size() - 1);
+    // The average spans one sample less than the averaging time, so that a steady level comes out exactly.
+    const auto inputGain = (1.0 - pole) / (double) averageTerms.size();
 
     auto term = newestTerm;
     auto sum = value;

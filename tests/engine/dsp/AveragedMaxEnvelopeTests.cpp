@@ -49,11 +49,25 @@ TEST (AveragedMaxEnvelope, MatchesScanningTheWholeWindowForEverySample)
 
             const auto maximum = *std::max_element (targets.end() - windowLength, targets.end());
             smoothed.push_back (pole * smoothed.back() + (1.0 - pole) * maximum);
-            expected = std::accumulate (smoothed.end() - averagingLength, smoothed.end(), 0.0) / (averagingLength - 1);
+            expected =
+                std::accumulate (smoothed.end() - (averagingLength - 1), smoothed.end(), 0.0) / (averagingLength - 1);
 
             envelope.process (level);
             ASSERT_NEAR (envelope.getValue(), expected, 1.0e-5) << i;
         }
+    }
+}
+
+TEST (AveragedMaxEnvelope, SettlesExactlyAtASteadyLevel)
+{
+    for (const auto rate : { 176400.0f, 192000.0f, 220500.0f })
+    {
+        auto envelope = makeEnvelope (rate);
+
+        for (int i = 0; i < 10 * envelope.getWindowLength(); ++i)
+            envelope.process (0.5f);
+
+        EXPECT_NEAR (envelope.getValue(), 0.5f, 1.0e-6f) << rate;
     }
 }
 
