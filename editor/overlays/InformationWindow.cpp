@@ -137,6 +137,8 @@ void InformationWindow::paint (juce::Graphics& g)
 
 void InformationWindow::resized()
 {
+    BlurBackgroundComponent::resized();
+
     const auto origin = getPanelBounds().getPosition();
 
     const auto place = [origin] (juce::Component& child, juce::Rectangle<int> boundsInPanel)
