@@ -24,6 +24,9 @@ const juce::Point<int> bypassButton { 698, 20 }, resetButton { 726, 20 }, infoBu
 const juce::Rectangle<int> thresholdStrip { 752, 90, 48, 510 }, historyGraph { 10, 140, 580, 350 },
     preGainControl { 120, 505, 70, 90 }, aboutPanel { 175, 120, 450, 360 };
 
+// On the screen, where the window is not.
+const juce::Point<int> awayFromTheWindow { 10, 10 };
+
 // And in the collapsed one.
 const juce::Point<int> expandButtonWhenCollapsed { 562, 20 };
 
@@ -59,7 +62,21 @@ protected:
         window = std::make_unique<host::EditorWindow> (plugin);
 
         EXPECT_TRUE (waitUntil ([this] { return tryFindThresholdHandle(); })) << "The editor never showed";
+        const auto drawn = takePicture();
 
+        // A window that has only just appeared may not have the pointer's events yet, though it is drawn. The graph
+        // shows where the pointer is once it does, so the pointer wanders over it until then, and leaves again.
+        int numMoves = 0;
+        EXPECT_TRUE (waitUntil (
+            [&]
+            {
+                pointer.moveTo (onScreen (historyGraph.getCentre() + juce::Point (++numMoves % 2, 0)));
+                return getShareChanged (drawn, takePicture(), historyGraph) > 0.001;
+            }))
+            << "The editor never followed the pointer";
+
+        pointer.moveTo (awayFromTheWindow);
+        EXPECT_TRUE (waitUntil ([&] { return getShareChanged (drawn, takePicture(), historyGraph) == 0.0; }));
         firstPicture = takePicture();
     }
 
@@ -162,8 +179,13 @@ TEST_P (EditorUnderPointer, BypassAndResumeResetCollapseAndExpandAboutAndOkWork)
     pointer.click (onScreen (bypassButton));
     EXPECT_TRUE (waitUntil ([&] { return ! isLimited(); })) << "Bypass let nothing through";
 
+    // Its overlay dims the editor, the threshold handle too.
+    EXPECT_TRUE (waitUntil ([&] { return ! tryFindThresholdHandle(); })) << "Bypass showed no overlay";
+    savePicture (takePicture(), "hosted-bypass");
+
     pointer.click (onScreen (resumeButton));
     EXPECT_TRUE (waitUntil (isLimited)) << "Resume didn't limit again";
+    EXPECT_TRUE (waitUntil ([&] { return tryFindThresholdHandle(); })) << "Resume left the overlay";
 
     const auto music = musicLoop ("loop_amen_full", sampleRate);
     render (plugin, join (join (music, music), music));
@@ -183,12 +205,13 @@ TEST_P (EditorUnderPointer, BypassAndResumeResetCollapseAndExpandAboutAndOkWork)
 
     const auto beforeAbout = takePicture();
     pointer.click (onScreen (infoButton));
-    // The About window dims the editor around it, the threshold handle too.
+    // The About window dims the editor around it.
     EXPECT_TRUE (waitUntil (
         [&] { return getShareChanged (beforeAbout, takePicture(), aboutPanel) > 0.15 && ! tryFindThresholdHandle(); }))
         << "No About window";
 
     pointer.click (onScreen (okButton));
+    pointer.moveTo (awayFromTheWindow); // for the graph to show no hover line
     EXPECT_TRUE (waitUntil (
         [&] { return getShareChanged (beforeAbout, takePicture(), aboutPanel) < 0.01 && tryFindThresholdHandle(); }))
         << "OK left the About window open";
@@ -202,7 +225,7 @@ TEST_P (EditorUnderPointer, HostAutomationMovesTheControls)
 
     EXPECT_TRUE (waitUntil ([&] { return getThresholdHandle().value_or (handle).y > handle.y + 100; }));
     EXPECT_TRUE (waitUntil ([&] { return getShareChanged (firstPicture, takePicture(), preGainControl) > 0.05; }));
-    savePicture (takePicture(), "hosted editor after automation");
+    savePicture (takePicture(), "hosted-automation");
 }
 
 INSTANTIATE_TEST_SUITE_P (, EditorUnderPointer, bothFormats, testing::PrintToStringParamName());
