@@ -24,11 +24,11 @@ const juce::Point<int> bypassButton { 698, 20 }, resetButton { 726, 20 }, infoBu
 const juce::Rectangle<int> thresholdStrip { 752, 90, 48, 510 }, historyGraph { 10, 140, 580, 350 },
     preGainControl { 120, 505, 70, 90 }, aboutPanel { 175, 120, 450, 360 };
 
-// On the screen, where the window is not.
-const juce::Point<int> awayFromTheWindow { 10, 10 };
-
 // And in the collapsed one.
 const juce::Point<int> expandButtonWhenCollapsed { 562, 20 };
+
+// On the screen, where the window is not.
+const juce::Point<int> awayFromTheWindow { 10, 10 };
 
 /** The share of the pixels of an area in which two pictures differ clearly. */
 double getShareChanged (const juce::Image& before, const juce::Image& after, juce::Rectangle<int> area)
