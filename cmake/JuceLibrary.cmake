@@ -2,9 +2,19 @@
 # Code that only has to compile against them uses morva_juce_headers, and so doesn't wait for that library.
 
 option(MORVA_ASSERTIONS "Keep JUCE's assertions and leak detector, whatever the build type" OFF)
+set(MORVA_JUCE_SOURCE "" CACHE PATH "A checkout of JUCE 7.0.5 to build with, in place of the installed package")
 
-find_package(JUCE 7.0.5 CONFIG REQUIRED)
+if(MORVA_JUCE_SOURCE)
+    add_subdirectory("${MORVA_JUCE_SOURCE}" juce EXCLUDE_FROM_ALL)
+else()
+    find_package(JUCE 7.0.5 CONFIG REQUIRED)
+endif()
+
 include(Vst2Interface)
+
+if(MINGW)
+    include(MinGWWorkarounds)
+endif()
 
 add_library(morva_juce STATIC)
 morva_compile_through_ccache(morva_juce)
@@ -12,9 +22,11 @@ morva_compile_through_ccache(morva_juce)
 target_link_libraries(morva_juce PRIVATE
     juce::juce_analytics juce::juce_audio_formats juce::juce_audio_processors juce_vst2_sdk)
 
-# Debian's JUCE uses the system's image libraries.
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+# Debian's JUCE uses the system's image libraries. A MinGW build has other needs: see MinGWWorkarounds.cmake.
+if(NOT MORVA_JUCE_SOURCE AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_libraries(morva_juce PRIVATE png jpeg)
+elseif(NOT MORVA_JUCE_SOURCE AND MINGW)
+    morva_work_around_juce_on_mingw(morva_juce)
 endif()
 
 target_compile_definitions(morva_juce PRIVATE

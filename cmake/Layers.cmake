@@ -1,13 +1,21 @@
 # Our own code: how it is compiled, and one object library for each source folder.
 
-find_package(Boost 1.74 CONFIG REQUIRED)
-find_path(MORVA_KISSFFT_DIR kissfft.hh PATHS /usr/include PATH_SUFFIXES kissfft NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# Boost's queues and circular buffer, and kissfft.
+if(MINGW)
+    morva_add_header_only_libraries(morva_header_only)
+else()
+    find_package(Boost 1.74 CONFIG REQUIRED)
+    find_path(MORVA_KISSFFT_DIR kissfft.hh PATHS /usr/include PATH_SUFFIXES kissfft NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    add_library(morva_header_only INTERFACE)
+    target_include_directories(morva_header_only SYSTEM INTERFACE "${MORVA_KISSFFT_DIR}")
+    target_link_libraries(morva_header_only INTERFACE Boost::headers)
+endif()
 
 add_library(morva_own_code INTERFACE)
 target_compile_options(morva_own_code INTERFACE ${MORVA_WARNINGS})
 target_include_directories(morva_own_code INTERFACE "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}/generated")
-target_include_directories(morva_own_code SYSTEM INTERFACE "${MORVA_KISSFFT_DIR}")
-target_link_libraries(morva_own_code INTERFACE morva_juce_headers Boost::headers)
+target_link_libraries(morva_own_code INTERFACE morva_juce_headers morva_header_only)
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/Empty.cpp" CONTENT "")
 

@@ -160,12 +160,51 @@ void takeScreenshot (HostedPlugin& plugin, const Track& track, const juce::File&
     std::cout << "Picture:           " << file.getFullPathName() << std::endl;
 }
 
+void openAndClose (HostedPlugin& plugin, const Track& track)
+{
+    constexpr double secondsToPlay = 1.0;
+
+    const EditorWindow window (plugin);
+    const Player player (plugin, track);
+
+    runMessageLoopWhile ([&] { return player.getSecondsPlayed() < secondsToPlay; });
+}
+
+juce::MemoryBlock readWholeFile (const juce::File& file)
+{
+    juce::MemoryBlock content;
+
+    if (! file.loadFileAsData (content))
+        throw Failure ("Can't read " + file.getFullPathName());
+
+    return content;
+}
+
+/** Waits for the history worker to catch up with the audio, as far as the state shows it. */
+void saveSettledState (HostedPlugin& plugin, const juce::File& file)
+{
+    constexpr int intervalMs = 50;
+    constexpr double patienceSeconds = 10.0;
+
+    auto state = plugin.saveState();
+    const auto giveUp = juce::Time::getMillisecondCounterHiRes() + 1000.0 * patienceSeconds;
+
+    for (auto previous = juce::MemoryBlock(); state != previous && juce::Time::getMillisecondCounterHiRes() < giveUp;)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (intervalMs);
+        previous = std::exchange (state, plugin.saveState());
+    }
+
+    writeWholeFile (file, [&] (auto stream) { return stream->write (state.getData(), state.getSize()); });
+}
+
 Track openTrack (const Options& options)
 {
     if (options.input)
         return Track::fromFile (*options.input);
 
-    return generateProgramme (options.job == Options::Job::render ? shortProgrammeSeconds : longProgrammeSeconds);
+    const auto isWatched = options.job == Options::Job::showEditor || options.job == Options::Job::takeScreenshot;
+    return generateProgramme (isWatched ? longProgrammeSeconds : shortProgrammeSeconds);
 }
 
 void run (const Options& options)
@@ -179,6 +218,9 @@ void run (const Options& options)
     const auto track = openTrack (options);
     HostedPlugin plugin (options.plugin);
 
+    if (options.stateToRestore)
+        plugin.restoreState (readWholeFile (*options.stateToRestore));
+
     for (const auto& [parameter, value] : options.settings)
         plugin.setParameter (parameter, value);
 
@@ -189,8 +231,13 @@ void run (const Options& options)
         showEditor (plugin, track);
     else if (options.job == Options::Job::takeScreenshot)
         takeScreenshot (plugin, track, options.output);
-    else
+    else if (options.job == Options::Job::openAndClose)
+        openAndClose (plugin, track);
+    else if (options.job == Options::Job::render)
         renderToFile (plugin, track, options.output);
+
+    if (options.stateToSave)
+        saveSettledState (plugin, *options.stateToSave);
 }
 
 } // namespace

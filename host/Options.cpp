@@ -39,7 +39,9 @@ void assignFiles (Options& options, const juce::StringArray& paths)
 
     if (paths.isEmpty())
     {
-        options.settings.insert (options.settings.begin(), { { "Threshold", "-1" }, { "PreGain", "6" } });
+        // The generated programme is heard driven into the limiter, unless a saved state says how to limit it.
+        if (! options.stateToRestore)
+            options.settings.insert (options.settings.begin(), { { "Threshold", "-1" }, { "PreGain", "6" } });
 
         if (isRendering)
             options.output = juce::File::getSpecialLocation (juce::File::currentExecutableFile)
@@ -64,10 +66,15 @@ const char* const Options::usage = R"(Usage:
   ./run IN.wav OUT.wav                  limit a mono or stereo file, compensating for the latency
   ./run --editor [IN.wav]               show the editor while the audio runs through it (without sound)
   ./run --screenshot FILE.png [IN.wav]  write a picture of the editor after 40 seconds of audio
+  ./run --open-and-close [IN.wav]       open the editor, play a second of audio through it and close it again
+  ./run --no-audio [IN.wav]             prepare the plug-in for the file and play nothing, as when a project is
+                                        opened and saved again
 
 Options:
-  --set NAME=VALUE   set a parameter, as in --set Threshold=-1 --set PreGain=6 --set ReleaseCurve=Smooth
-  --plugin FILE      the library to load, in place of the built VST3
+  --set NAME=VALUE       set a parameter, as in --set Threshold=-1 --set PreGain=6 --set ReleaseCurve=Smooth
+  --plugin FILE          the library to load, in place of the built VST3
+  --restore-state FILE   give the plug-in a state that --save-state wrote, before any --set
+  --save-state FILE      write the plug-in's state at the end, once its history is up to date
 )";
 
 Options Options::parse (juce::StringArray arguments)
@@ -89,8 +96,16 @@ Options Options::parse (juce::StringArray arguments)
             options.plugin = toFile (takeValueOf (argument, arguments));
         else if (argument == "--set")
             options.settings.push_back (parseSetting (takeValueOf (argument, arguments)));
+        else if (argument == "--restore-state")
+            options.stateToRestore = toFile (takeValueOf (argument, arguments));
+        else if (argument == "--save-state")
+            options.stateToSave = toFile (takeValueOf (argument, arguments));
         else if (argument == "--editor" && options.job == Job::render)
             options.job = Job::showEditor;
+        else if (argument == "--open-and-close" && options.job == Job::render)
+            options.job = Job::openAndClose;
+        else if (argument == "--no-audio" && options.job == Job::render)
+            options.job = Job::prepareOnly;
         else if (argument == "--screenshot" && options.job == Job::render)
         {
             options.job = Job::takeScreenshot;

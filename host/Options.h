@@ -15,6 +15,8 @@ struct Options
         render,
         showEditor,
         takeScreenshot,
+        openAndClose,
+        prepareOnly,
         printUsage
     };
 
@@ -39,6 +41,10 @@ struct Options
 
     /** To be applied in this order. */
     std::vector<Setting> settings;
+
+    /** A state in the format's own wrapping, as a project holds it: read before the settings are applied, and
+        written at the end. */
+    std::optional<juce::File> stateToRestore, stateToSave;
 };
 
 } // namespace morva::host

@@ -4,6 +4,8 @@
 
 #if JUCE_LINUX
     #include <X11/Xutil.h>
+#elif JUCE_WINDOWS
+    #include <windows.h>
 #endif
 
 namespace morva::host
@@ -38,12 +40,60 @@ juce::Image takePictureOf (const juce::Component& window)
     return picture.rescaled (window.getWidth(), window.getHeight());
 }
 
-#else
+#elif JUCE_WINDOWS
 
+// What the window asks the library to draw for a snapshot is not what it shows: the picture comes from the screen.
 juce::Image takePictureOf (const juce::Component& window)
 {
-    // The snapshot has the size of the window's frame, with the content at its top left.
-    return juce::createSnapshotOfNativeWindow (window.getWindowHandle()).getClippedImage (window.getLocalBounds());
+    const auto handle = static_cast<HWND> (window.getWindowHandle());
+    RECT client {};
+    POINT topLeft {};
+
+    if (handle == nullptr || ! IsWindowVisible (handle) || ! GetClientRect (handle, &client)
+        || ! ClientToScreen (handle, &topLeft))
+        throw Failure ("The window is not on the screen");
+
+    const auto width = (int) (client.right - client.left), height = (int) (client.bottom - client.top);
+    const auto screen = GetDC (nullptr);
+    const auto memory = CreateCompatibleDC (screen);
+    const auto bitmap = CreateCompatibleBitmap (screen, width, height);
+    const auto previous = SelectObject (memory, bitmap);
+    const auto isCopied = BitBlt (memory, 0, 0, width, height, screen, topLeft.x, topLeft.y, SRCCOPY) != 0;
+    SelectObject (memory, previous);
+
+    juce::Image picture (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
+    BITMAPINFO format {};
+    format.bmiHeader.biSize = sizeof (format.bmiHeader);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height; // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<juce::uint32> pixels ((size_t) width * (size_t) height);
+    const auto isRead =
+        isCopied && GetDIBits (memory, bitmap, 0, (UINT) height, pixels.data(), &format, DIB_RGB_COLORS) == height;
+
+    DeleteObject (bitmap);
+    DeleteDC (memory);
+    ReleaseDC (nullptr, screen);
+
+    if (! isRead)
+        throw Failure ("The window could not be read from the screen");
+
+    const juce::Image::BitmapData data (picture, juce::Image::BitmapData::writeOnly);
+
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            data.setPixelColour (x, y, juce::Colour (pixels[(size_t) (y * width + x)]).withAlpha (1.0f));
+
+    return picture.rescaled (window.getWidth(), window.getHeight());
+}
+
+#else
+
+juce::Image takePictureOf (const juce::Component&)
+{
+    throw Failure ("Pictures of windows are taken on Linux and Windows only");
 }
 
 #endif
