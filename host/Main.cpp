@@ -162,7 +162,7 @@ void takeScreenshot (HostedPlugin& plugin, const Track& track, const juce::File&
 
 void openAndClose (HostedPlugin& plugin, const Track& track)
 {
-    constexpr double secondsToPlay = 1.0;
+    constexpr double secondsToPlay = 0.25;
 
     const EditorWindow window (plugin);
     const Player player (plugin, track);

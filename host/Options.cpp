@@ -66,7 +66,7 @@ const char* const Options::usage = R"(Usage:
   ./run IN.wav OUT.wav                  limit a mono or stereo file, compensating for the latency
   ./run --editor [IN.wav]               show the editor while the audio runs through it (without sound)
   ./run --screenshot FILE.png [IN.wav]  write a picture of the editor after 40 seconds of audio
-  ./run --open-and-close [IN.wav]       open the editor, play a second of audio through it and close it again
+  ./run --open-and-close [IN.wav]       open the editor, play a moment of audio through it and close it again
   ./run --no-audio [IN.wav]             prepare the plug-in for the file and play nothing, as when a project is
                                         opened and saved again
 

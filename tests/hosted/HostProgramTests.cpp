@@ -68,6 +68,13 @@ TEST_F (HostProgram, LimitsAFileAndReportsItsTruePeaks)
     }
 }
 
+TEST_F (HostProgram, LoadsOpensAndUnloadsEitherLibraryTwentyTimes)
+{
+    for (const juce::String library : { "", "--plugin VST2" })
+        for (int time = 1; time <= 20; ++time)
+            ASSERT_EQ (run ("--open-and-close " + library).exitStatus, 0) << library << ", time " << time;
+}
+
 TEST_F (HostProgram, KeepsALongMonoFileInPlaceAndShowsProgress)
 {
     const auto input = withFades (sine ({ 22050.0, 31.0, 1 }, 440.0, -3.0), 2205);

@@ -1,8 +1,7 @@
 #include "tests/hosted/HostedTest.h"
 #include "tests/support/Measurements.h"
 #include "tests/support/MessageLoop.h"
-
-#include <string_view>
+#include "tests/support/SavedState.h"
 
 namespace morva::test
 {
@@ -10,30 +9,6 @@ namespace
 {
 
 constexpr double sampleRate = 48000.0;
-
-/** Digs the record of the history out of the format's wrapping and the plug-in's own. */
-juce::MemoryBlock getHistoryRecord (juce::MemoryBlock state)
-{
-    if (const auto vst3 = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize()))
-        state.fromBase64Encoding (vst3->getChildElementAllSubText ("IComponent", {}));
-
-    state.removeSection (0, std::string_view (state.begin(), state.getSize()).find ("VC2!"));
-    juce::MemoryBlock record;
-
-    if (const auto own = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize()))
-        record.fromBase64Encoding (own->getStringAttribute ("CachedLimitingSession"));
-
-    return record;
-}
-
-juce::int64 countHistorySteps (const juce::MemoryBlock& record)
-{
-    constexpr int headerBytes = 36;
-
-    juce::MemoryInputStream stream (record, false);
-    stream.skipNextBytes (headerBytes);
-    return stream.readInt64();
-}
 
 using SavedProject = HostedTest;
 

@@ -1,0 +1,391 @@
+#include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/Measurements.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/SavedState.h"
+#include "tests/support/ScratchHome.h"
+#include "tests/support/Signals.h"
+#include "tests/windows/Wine.h"
+
+#include <gmock/gmock.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The Windows libraries under Wine, beside the Linux ones. Both platforms' builds of the project's host load them.
+
+namespace morva::test
+{
+namespace
+{
+
+using testing::HasSubstr;
+
+enum class Platform
+{
+    linux,
+    windows
+};
+
+enum class Format
+{
+    vst3,
+    vst2
+};
+
+void PrintTo (Format format, std::ostream* stream)
+{
+    *stream << (format == Format::vst3 ? "VST3" : "VST2");
+}
+
+const juce::File linuxLibraries (MORVA_LIBRARY_FOLDER), windowsLibraries (MORVA_WINDOWS_LIBRARY_FOLDER);
+
+juce::File getLibrary (Platform platform, Format format)
+{
+    if (format == Format::vst3)
+        return (platform == Platform::linux ? linuxLibraries : windowsLibraries).getChildFile ("MorvaLimiter2.vst3");
+
+    return platform == Platform::linux ? linuxLibraries.getChildFile ("MorvaLimiter2.so")
+                                       : windowsLibraries.getChildFile ("MorvaLimiter2.dll");
+}
+
+/** The file that the host loads: on Windows a VST3 bundle holds it. */
+juce::File getBinary (Format format)
+{
+    const auto library = getLibrary (Platform::windows, format);
+    return format == Format::vst3 ? library.getChildFile ("Contents/x86_64-win/MorvaLimiter2.vst3") : library;
+}
+
+/** Where the tests keep their files, and where the hosts run. */
+juce::File getFolder()
+{
+    const auto folder = ScratchHome::getFolder().getChildFile ("work");
+    folder.createDirectory();
+    return folder;
+}
+
+/** The project's host, built for the platform, and run under a workstation's name: JUCE knows a host by its name.
+    A workstation that can meter a session again keeps the history in its projects. */
+class Host
+{
+public:
+    explicit Host (Platform hostPlatform, const juce::String& name = {}) : platform (hostPlatform)
+    {
+        const auto isLinux = platform == Platform::linux;
+        program = getFolder().getChildFile (name.isEmpty() ? (isLinux ? "Ardour" : "reaper.exe") : name);
+
+        if (! program.existsAsFile())
+        {
+            const juce::File build (isLinux ? MORVA_HOST_PROGRAM : MORVA_WINDOWS_HOST_PROGRAM);
+            EXPECT_TRUE (build.copyFileTo (program) && program.setExecutePermission (true))
+                << program.getFullPathName();
+        }
+    }
+
+    /** Runs the host on a library of its own platform. Other files are named relative to the tests' folder. */
+    CommandResult run (Format format, const juce::String& arguments) const
+    {
+        return run (getLibrary (platform, format), arguments);
+    }
+
+    CommandResult run (const juce::File& library, const juce::String& arguments) const
+    {
+        juce::StringArray words { "--plugin", toHostsPath (library) };
+        words.addTokens (arguments, false);
+        juce::StringArray command { "env", "--chdir", getFolder().getFullPathName(), program.getFullPathName() };
+        command.addArray (words);
+
+        const auto result =
+            platform == Platform::linux ? runCommand (command) : wine::run (program, words, getFolder());
+
+        EXPECT_EQ (result.exitStatus, 0) << result.output;
+        return result;
+    }
+
+private:
+    juce::String toHostsPath (const juce::File& file) const
+    {
+        return platform == Platform::linux ? file.getFullPathName() : wine::toWindowsPath (file);
+    }
+
+    const Platform platform;
+    juce::File program;
+};
+
+juce::MemoryBlock readState (const juce::String& name)
+{
+    juce::MemoryBlock state;
+    EXPECT_TRUE (getFolder().getChildFile (name).loadFileAsData (state)) << name;
+    return state;
+}
+
+int readLatency (const CommandResult& result)
+{
+    return result.output.fromFirstOccurrenceOf ("Latency:", false, false).trimStart().getIntValue();
+}
+
+/** The rate of the host's own programme, which it prepares for when it plays nothing. */
+constexpr double sampleRate = 48000.0;
+
+/** Writes a few seconds of real music, and gives their length. */
+double writeMusic (const juce::String& name)
+{
+    const auto music = withFades (musicLoop ("loop_amen_full", sampleRate), 480);
+    writeWavFile (getFolder().getChildFile (name), music, sampleRate);
+    return music.getNumSamples() / sampleRate;
+}
+
+//==============================================================================
+struct PortableExecutable
+{
+    juce::StringArray importedLibraries, exports;
+    bool hasSymbols = true;
+};
+
+PortableExecutable inspect (const juce::File& binary)
+{
+    const auto path = binary.getFullPathName();
+    PortableExecutable found;
+    auto isInExportNames = false;
+
+    for (auto line : juce::StringArray::fromLines (runCommand ({ "x86_64-w64-mingw32-objdump", "-p", path }).output))
+    {
+        line = line.trim();
+
+        if (line.startsWith ("DLL Name:"))
+            found.importedLibraries.add (line.fromFirstOccurrenceOf (":", false, false).trim());
+        else if (line.contains ("[Ordinal/Name Pointer] Table"))
+            isInExportNames = true;
+        else if (isInExportNames && line.startsWith ("["))
+            found.exports.add (line.fromFirstOccurrenceOf ("]", false, false).trim());
+        else
+            isInExportNames = false;
+    }
+
+    found.hasSymbols = ! runCommand ({ "x86_64-w64-mingw32-nm", path }).output.contains ("no symbols");
+    return found;
+}
+
+TEST (WindowsLibraries, AreStrippedImportOnlySystemLibrariesAndExportOnlyTheirEntryPoints)
+{
+    const std::pair<Format, juce::StringArray> cases[] = {
+        { Format::vst3, { "ExitDll", "GetPluginFactory", "InitDll" } },
+        { Format::vst2, { "VSTPluginMain" } },
+    };
+
+    for (const auto& [format, entryPoints] : cases)
+    {
+        const auto binary = inspect (getBinary (format));
+
+        EXPECT_EQ (binary.exports, entryPoints);
+        EXPECT_FALSE (binary.hasSymbols);
+        EXPECT_FALSE (binary.importedLibraries.isEmpty());
+
+        // Those of the compiler's runtime would have to be installed beside the library.
+        for (const auto& name : binary.importedLibraries)
+            EXPECT_TRUE (wine::getSystemFolder().getChildFile (name.toLowerCase()).existsAsFile()) << name;
+    }
+}
+
+TEST (Archives, HoldEachPlatformsLibrariesWhereToPutThemAndTheNotices)
+{
+    const std::pair<const char*, juce::StringArray> cases[] = {
+        { "linux",
+          { "MorvaLimiter2.vst3/Contents/x86_64-linux/MorvaLimiter2.so", "MorvaLimiter2.so", "Install.txt",
+            "ThirdPartyLicences.txt" } },
+        { "windows",
+          { "MorvaLimiter2.vst3/Contents/x86_64-win/MorvaLimiter2.vst3", "MorvaLimiter2.dll", "Install.txt",
+            "ThirdPartyLicences.txt" } },
+    };
+
+    for (const auto& [platform, files] : cases)
+    {
+        const auto archive =
+            windowsLibraries.getSiblingFile ("MorvaLimiter2-2.0.2-" + juce::String (platform) + ".zip");
+        const auto listing = runCommand ({ "cmake", "-E", "tar", "tf", archive.getFullPathName() });
+        ASSERT_EQ (listing.exitStatus, 0) << listing.output;
+
+        juce::StringArray found;
+
+        for (const auto& entry : juce::StringArray::fromLines (listing.output))
+            if (! entry.endsWith ("/") && entry.isNotEmpty())
+                found.add (entry);
+
+        EXPECT_EQ (found, files) << platform;
+    }
+}
+
+//==============================================================================
+class UnderWine : public testing::TestWithParam<Format>
+{
+protected:
+    const Format format = GetParam();
+    const Host linux { Platform::linux }, windows { Platform::windows };
+};
+
+TEST_P (UnderWine, LimitsMusicAsOnLinuxWithTheSameLatency)
+{
+    writeMusic ("music.wav");
+    const auto settings = " --set Threshold=-1 --set PreGain=12";
+    const auto onLinux = linux.run (format, "music.wav linux.wav" + juce::String (settings));
+    const auto onWindows = windows.run (format, "music.wav windows.wav" + juce::String (settings));
+
+    const auto output = readAudioFile (getFolder().getChildFile ("windows.wav"));
+    EXPECT_LT (nullDepthDb (output, readAudioFile (getFolder().getChildFile ("linux.wav"))), -90.0);
+    EXPECT_LE (truePeakDb (output), -0.85);
+    EXPECT_GT (readLatency (onWindows), 2000);
+    EXPECT_EQ (readLatency (onWindows), readLatency (onLinux));
+}
+
+TEST_P (UnderWine, ProjectsCarryTheirHistoryFromEitherPlatformToTheOther)
+{
+    constexpr int stepsPerSecond = 50;
+    const auto seconds = writeMusic ("music.wav");
+
+    for (const auto& [from, to] : { std::pair (&windows, &linux), std::pair (&linux, &windows) })
+    {
+        from->run (format, "music.wav limited.wav --set Threshold=-3.5 --set PreGain=7 --save-state saved.state");
+        to->run (format, "--no-audio --restore-state saved.state --save-state resaved.state");
+
+        const auto saved = readState ("saved.state");
+        EXPECT_GE (countHistorySteps (getHistoryRecord (saved)), std::floor (seconds * stepsPerSecond) - 1);
+        EXPECT_TRUE (readState ("resaved.state") == saved) << (from == &windows ? "From Windows" : "From Linux");
+    }
+}
+
+TEST_P (UnderWine, DrawsTheEditorAsOnLinux)
+{
+    // The same programme plays for the same time in each, so the histories are drawn alike.
+    linux.run (format, "--screenshot linux.png");
+    windows.run (format, "--screenshot windows.png");
+
+    const auto onLinux = juce::ImageFileFormat::loadFrom (getFolder().getChildFile ("linux.png"));
+    const auto onWindows = juce::ImageFileFormat::loadFrom (getFolder().getChildFile ("windows.png"));
+    ASSERT_EQ (onWindows.getBounds(), onLinux.getBounds());
+    savePicture (onWindows, "Editor under Wine");
+
+    savePicture (onLinux, "Editor on Linux");
+
+    /** The share of the area's pixels that differ by more than a shade of anti-aliasing from those around them in
+        the other picture, as far as `slack` to either side. */
+    const auto shareUnlike = [&] (juce::Rectangle<int> area, int slack)
+    {
+        const auto isLike = [] (juce::Colour a, juce::Colour b)
+        {
+            constexpr int shade = 60;
+            return std::abs (a.getRed() - b.getRed()) + std::abs (a.getGreen() - b.getGreen())
+                     + std::abs (a.getBlue() - b.getBlue())
+                <= shade;
+        };
+
+        int count = 0;
+
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+            {
+                auto isMatched = false;
+
+                for (int dx = -slack; dx <= slack && ! isMatched; ++dx)
+                    isMatched = isLike (onWindows.getPixelAt (x, y), onLinux.getPixelAt (x + dx, y));
+
+                count += isMatched ? 0 : 1;
+            }
+
+        return (double) count / (area.getWidth() * area.getHeight());
+    };
+
+    // The graph may have scrolled a few pixels further in one than in the other.
+    const juce::Rectangle<int> logoAndIcons { 0, 0, 800, 36 }, captions { 620, 42, 170, 18 },
+        controls { 115, 505, 380, 90 }, leftScale { 603, 135, 20, 450 }, rightScale { 692, 135, 22, 450 },
+        graph { 10, 140, 590, 360 };
+
+    for (const auto& area : { logoAndIcons, captions, controls, leftScale, rightScale })
+        EXPECT_LT (shareUnlike (area, 1), 0.01) << area.toString();
+
+    EXPECT_LT (shareUnlike (graph, 4), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P (, UnderWine, testing::Values (Format::vst3, Format::vst2), testing::PrintToStringParamName());
+
+//==============================================================================
+TEST (UnderWineHosts, KeepTheHistoryInProjectsOnlyWhereTheyCanMeterItAgain)
+{
+    struct Case
+    {
+        const char* host;
+        Format format;
+        bool keepsHistory;
+    };
+
+    // Ableton Live meters a session again, except through a VST3.
+    const Case cases[] = {
+        { "reaper.exe", Format::vst3, true },           { "reaper.exe", Format::vst2, true },
+        { "Ableton Live 11.exe", Format::vst3, false }, { "Ableton Live 11.exe", Format::vst2, true },
+        { "morva-host.exe", Format::vst3, false },
+    };
+
+    writeMusic ("music.wav");
+
+    for (const auto& [name, format, keepsHistory] : cases)
+    {
+        Host (Platform::windows, name).run (format, "music.wav limited.wav --save-state saved.state");
+        EXPECT_EQ (getHistoryRecord (readState ("saved.state")).isEmpty(), ! keepsHistory) << name;
+    }
+}
+
+TEST (UnderWineFiles, SettingsAndUnsentUsageEventsAreKeptInTheRoamingApplicationData)
+{
+    const Host windows (Platform::windows);
+    windows.run (Format::vst3, "--no-audio --set Threshold=-2 --save-state saved.state");
+
+    const auto settings = wine::getRoamingFolder().getChildFile ("MorvaLimiter2/MorvaLimiter2.settings");
+    ASSERT_TRUE (settings.existsAsFile());
+    EXPECT_THAT (settings.loadFileAsString().toStdString(), HasSubstr ("<PROPERTIES>"));
+
+    // The default build sends nothing, and so keeps nothing to send.
+    const auto events = wine::getRoamingFolder().getChildFile ("Google/Analytics/analytics_events.xml");
+    EXPECT_FALSE (events.exists());
+
+    // A build with an address on this machine, while nothing answers there, keeps its events for the next time.
+    const juce::File analyticsBuild (MORVA_WINDOWS_ANALYTICS_LIBRARY_FOLDER);
+    const auto library = analyticsBuild.getChildFile ("MorvaLimiter2.vst3");
+    windows.run (library, "--no-audio");
+
+    ASSERT_TRUE (events.existsAsFile());
+    const auto kept = juce::parseXML (events);
+    ASSERT_NE (kept, nullptr);
+    const auto numKept = kept->getNumChildElements();
+    EXPECT_GE (numKept, 2) << "Startup and Shutdown";
+
+    // The next time, they go with the new ones.
+    LoopbackHttpServer server (MORVA_LOOPBACK_ANALYTICS_PORT);
+    windows.run (library, "--no-audio");
+
+    juce::StringArray lines;
+
+    for (const auto& request : server.waitForRequests (1))
+    {
+        EXPECT_EQ (request.requestLine, "POST /batch HTTP/1.1");
+        lines.addLines (request.body);
+    }
+
+    EXPECT_GE (lines.size(), numKept + 2);
+
+    for (const auto& line : lines)
+        EXPECT_TRUE (line.startsWith ("v=1&aip=1&tid=")) << line;
+
+    const auto left = juce::parseXML (events);
+    EXPECT_TRUE (left == nullptr || left->getNumChildElements() == 0);
+}
+
+//==============================================================================
+using Library = UnderWine;
+
+TEST_P (Library, IsLoadedOpenedAndUnloadedTwentyTimes)
+{
+    for (int time = 1; time <= 20; ++time)
+        if (windows.run (format, "--open-and-close").exitStatus != 0)
+            FAIL() << "Time " << time;
+}
+
+INSTANTIATE_TEST_SUITE_P (, Library, testing::Values (Format::vst3, Format::vst2), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace morva::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tests/support/Command.h"
+
+namespace morva::test
+{
+
+/** Windows programs under Wine, in a prefix of the test program's own: made when first used, and removed with
+    everything in it when the program ends. */
+namespace wine
+{
+
+/** Runs a Windows program to its end in the folder, and gives up on it after two minutes. */
+CommandResult run (const juce::File& program, const juce::StringArray& arguments, const juce::File& folder);
+
+/** The path by which a Windows program finds the file. */
+juce::String toWindowsPath (const juce::File&);
+
+/** Where the user's roaming application data is. */
+juce::File getRoamingFolder();
+
+/** The system's own libraries. */
+juce::File getSystemFolder();
+
+} // namespace wine
+} // namespace morva::test
