@@ -123,33 +123,71 @@ TYPED_TEST (EitherLoudnessMeter, FindsThePeaksBetweenTheSamples)
     }
 }
 
+/** libebur128, measuring stereo alongside the meter. */
+struct ReferenceMeter
+{
+    ReferenceMeter (unsigned int rate, int mode)
+        : state (ebur128_init (2, rate, mode), [] (ebur128_state* toDestroy) { ebur128_destroy (&toDestroy); })
+    {
+    }
+
+    void add (const Audio& signal)
+    {
+        std::vector<float> frames;
+
+        for (int i = 0; i < signal.getNumSamples(); ++i)
+            frames.insert (frames.end(), { signal.getSample (0, i), signal.getSample (1, i) });
+
+        ebur128_add_frames_float (state.get(), frames.data(), frames.size() / 2);
+    }
+
+    std::shared_ptr<ebur128_state> state;
+};
+
+LoudnessMeter::Settings atRate (unsigned int rate)
+{
+    auto settings = withoutOversampling();
+    settings.sampleRate = static_cast<float> (rate);
+    return settings;
+}
+
+TEST (LoudnessMeter, WeighsEveryFrequencyAsBs1770AtTheRateInUse)
+{
+    // A design for the wrong rate is tenths of a dB out. Float coefficients alone cost 0.028 dB at 20 Hz at 96 kHz.
+    for (const auto rate : { 44100u, 48000u, 96000u })
+    {
+        for (const auto frequencyHz : { 20.0, 40.0, 100.0, 1000.0, 1500.0, 5000.0, 10000.0, 20000.0 })
+        {
+            LoudnessMeter meter (atRate (rate));
+            ReferenceMeter reference (rate, EBUR128_MODE_M);
+            const auto tone = sine ({ static_cast<double> (rate), 1.0 }, frequencyHz, -20.0);
+            feed (meter, tone);
+            reference.add (tone);
+
+            double expected = 0.0;
+            ebur128_loudness_momentary (reference.state.get(), &expected);
+            EXPECT_NEAR (meter.getRecentMomentaryMaximum(), expected, 0.03) << frequencyHz << " Hz at " << rate;
+        }
+    }
+}
+
 TEST (LoudnessMeter, AgreesWithLibebur128OnMusic)
 {
     for (const auto rate : { 44100u, 48000u })
     {
-        auto settings = withoutOversampling();
-        settings.sampleRate = static_cast<float> (rate);
-        LoudnessMeter meter (settings);
-
-        const std::shared_ptr<ebur128_state> reference (ebur128_init (2, rate, EBUR128_MODE_I | EBUR128_MODE_LRA),
-                                                        [] (ebur128_state* state) { ebur128_destroy (&state); });
+        LoudnessMeter meter (atRate (rate));
+        ReferenceMeter reference (rate, EBUR128_MODE_I | EBUR128_MODE_LRA);
 
         for (const auto& name : getMusicLoopNames())
         {
             const auto loop = musicLoop (name, rate);
             feed (meter, loop);
-
-            std::vector<float> frames;
-
-            for (int i = 0; i < loop.getNumSamples(); ++i)
-                frames.insert (frames.end(), { loop.getSample (0, i), loop.getSample (1, i) });
-
-            ebur128_add_frames_float (reference.get(), frames.data(), frames.size() / 2);
+            reference.add (loop);
         }
 
         double integrated = 0.0, range = 0.0;
-        ebur128_loudness_global (reference.get(), &integrated);
-        ebur128_loudness_range (reference.get(), &range);
+        ebur128_loudness_global (reference.state.get(), &integrated);
+        ebur128_loudness_range (reference.state.get(), &range);
         measure (meter, {});
 
         EXPECT_GE (meter.getMeteredLengthMs(), 60000u);
@@ -217,6 +255,21 @@ TEST (LoudnessMeter, APositionMeasuredAgainCountsOnce)
     measure (meter, {});
     EXPECT_FLOAT_EQ (meter.getIntegratedLoudness(), -23.0f);
     EXPECT_EQ (meter.getLoudnessRange(), 0.0f);
+}
+
+TEST (LoudnessMeter, SeesAMinuteOfShortTermWithTheFirstNewValueBeyondIt)
+{
+    LoudnessMeter meter (withoutOversampling());
+    const auto store = [&] (uint64_t valueNumber) { meter.storeShortTermPoint ({ valueNumber * 4800, -23.0f }); };
+
+    for (uint64_t valueNumber = 1; valueNumber <= 600; ++valueNumber)
+        store (valueNumber);
+
+    store (600); // Measured again, so no new value.
+    EXPECT_FALSE (meter.hasSeenMinuteOfShortTerm());
+
+    store (601);
+    EXPECT_TRUE (meter.hasSeenMinuteOfShortTerm());
 }
 
 TEST (LoudnessMeter, WhatPassesWhilePausedIsNotRecorded)
