@@ -1,7 +1,6 @@
 #include "dormant/interface/workflow/WorkflowTabbedComponent.h"
 
 #include "dormant/interface/workflow/WorkflowTabButton.h"
-#include "resources/Palette.h"
 
 namespace morva
 {
@@ -19,9 +18,15 @@ WorkflowTabbedComponent::~WorkflowTabbedComponent()
     setLookAndFeel (nullptr);
 }
 
+void WorkflowTabbedComponent::setBackgroundColour (juce::Colour colour)
+{
+    backgroundColour = colour;
+    repaint();
+}
+
 void WorkflowTabbedComponent::paint (juce::Graphics& g)
 {
-    g.fillAll (Palette::shadow);
+    g.fillAll (backgroundColour);
 
     // Shows only between the tabs and along their right edge, as a line.
     g.setColour (Palette::muted);

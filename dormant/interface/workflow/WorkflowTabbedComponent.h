@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/lookandfeel/LookAndFeelOstrel.h"
+#include "resources/Palette.h"
 
 namespace morva
 {
@@ -26,12 +27,17 @@ public:
     void addListener (Listener* listener) { listeners.add (listener); }
     void removeListener (Listener* listener) { listeners.remove (listener); }
 
+    /** Fills all but the column of tabs: behind the pages and the current tab's pointer.
+        The editor's shadow colour at first. */
+    void setBackgroundColour (juce::Colour);
+
     void paint (juce::Graphics&) override;
 
 private:
     void currentTabChanged (int newTabIndex, const juce::String& newTabName) override;
     juce::TabBarButton* createTabButton (const juce::String& tabName, int tabIndex) override;
 
+    juce::Colour backgroundColour = Palette::shadow;
     LookAndFeelOstrel lookAndFeel;
     juce::ListenerList<Listener> listeners;
     int previousTabIndex = -1;

@@ -93,7 +93,31 @@ TEST_F (Workflow, TabHasAnIconOnlyForTheNameOfAStep)
         const auto image = paintToImage (*tabs.getTabbedButtonBar().getTabButton (0));
         const auto icon = findPixels (image, { 10, 18, 100, 45 }, isColour (Palette::text.getARGB()));
         EXPECT_EQ (icon.getHeight(), hasIcon ? 40 : 0) << name;
+
+        // The caption hangs from the icon, or from the top where there is none.
+        const auto captionTop = hasIcon ? icon.getBottom() : 0;
+        const auto caption = findPixels (image, image.getBounds().withTop (captionTop),
+                                         [] (juce::Colour pixel)
+                                         { return pixel.getBrightness() > 0.6f && pixel.getSaturation() < 0.3f; });
+        EXPECT_FALSE (caption.isEmpty()) << name;
+        EXPECT_LE (caption.getBottom(), captionTop + 16) << name;
     }
+}
+
+TEST_F (Workflow, PagesLieOnTheBackgroundColourAndTheTabsOnTheColumn)
+{
+    WorkflowTabbedComponent tabs;
+    tabs.setBackgroundColour (juce::Colours::darkslategrey);
+    tabs.addTab ("preset", {}, nullptr, false);
+    tabs.addTab ("analyse", {}, nullptr, false);
+    tabs.setSize (400, 200);
+
+    // Beside the second tab, which isn't current and so has no frame and no pointer.
+    const auto barWidth = tabs.getTabbedButtonBar().getWidth();
+    const auto image = paintToImage (tabs);
+    EXPECT_TRUE (isColour (Palette::muted.getARGB()) (image.getPixelAt (barWidth - 17, 150)));
+    EXPECT_TRUE (isColour (juce::Colours::darkslategrey.getARGB()) (image.getPixelAt (barWidth - 16, 150)));
+    EXPECT_EQ (image.getPixelAt (300, 150), juce::Colours::darkslategrey);
 }
 
 TEST_F (Workflow, TabSharesItsWidthWithAnExtraComponent)
@@ -122,13 +146,23 @@ TEST_F (Workflow, HeaderReportsItsButtonsAndMayBeDeletedByAListener)
     window.takePicture ("workflow-header");
 
     auto& toggle = findChildNamed<juce::Button> (*header, "iconToggle");
+    const auto getIconBounds = [&]
+    {
+        return findPixels (paintToImage (toggle), toggle.getLocalBounds(),
+                           [] (juce::Colour pixel) { return ! pixel.isTransparent(); });
+    };
+    const auto offIcon = getIconBounds();
+
     window.click (toggle);
+    EXPECT_NE (getIconBounds(), offIcon);
     window.takePicture ("workflow-header-on");
+    window.click (toggle);
+    EXPECT_EQ (getIconBounds(), offIcon);
     window.click (findChildNamed<juce::Button> (*header, "actionButton"));
 
     onEvent = [&] { header.reset(); };
     window.click (toggle);
-    EXPECT_THAT (heard, ElementsAre ("on", "pressed", "off"));
+    EXPECT_THAT (heard, ElementsAre ("on", "off", "pressed", "on"));
 }
 
 TEST_F (Workflow, MenuSendsTheActionOfEachRow)
@@ -187,6 +221,8 @@ TEST_F (Workflow, ListEntryIsBrightestUnderThePointer)
     window.takePicture ("workflow-list-entry");
 
     window.moveTo (entry, { 40, 8 }); // On the title.
+    EXPECT_NEAR (getVeil(), 0.4f, 0.01f);
+    entry.setSelected (false);
     EXPECT_NEAR (getVeil(), 0.4f, 0.01f);
 }
 
