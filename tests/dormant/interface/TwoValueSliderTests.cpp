@@ -104,6 +104,17 @@ TEST (TwoValueSlider, EscapeRestoresTheSingleValueToOneDecimal)
     shown.window->takePicture ("single-value-slider");
 }
 
+TEST (TwoValueSlider, EscapeRestoresTheEndOfItsFieldToOneDecimal)
+{
+    ShownSlider shown (true);
+    shown.slider.setMinAndMaxValues (-50.55, -3.14159, juce::sendNotificationSync);
+
+    shown.enter (shown.upper(), "-60", juce::KeyPress::escapeKey);
+    EXPECT_NEAR (shown.slider.getMaxValue(), -3.1, 1.0e-5);
+    EXPECT_EQ (shown.slider.getMinValue(), -50.55);
+    EXPECT_EQ (shown.upper().getText(), "-3.1");
+}
+
 TEST (SmallVerticalSlider, DragsWithItsOwnLook)
 {
     const DefaultLookAndFeel look;

@@ -80,6 +80,25 @@ TEST_F (Workflow, TabChangesOnThePressUnlessDisabled)
     EXPECT_THAT (heard, ElementsAre ("-1>0", "0>2", "2>4"));
 }
 
+TEST_F (Workflow, ListenerThatMovesOnLeavesTheOthersTheTrueOrder)
+{
+    WorkflowTabbedComponent tabs;
+    tabs.addListener (this);
+
+    for (const auto* name : { "preset", "import file", "analyse" })
+        tabs.addTab (name, {}, nullptr, false);
+
+    onEvent = [&]
+    {
+        if (heard.back() == "0>1")
+            tabs.setCurrentTabIndex (2);
+    };
+
+    tabs.setCurrentTabIndex (1);
+    tabs.setCurrentTabIndex (0);
+    EXPECT_THAT (heard, ElementsAre ("-1>0", "0>1", "1>2", "2>0"));
+}
+
 TEST_F (Workflow, TabHasAnIconOnlyForTheNameOfAStep)
 {
     WorkflowTabbedComponent tabs;
