@@ -25,7 +25,7 @@ MeteringCore::MeteringCore (const Settings& settings)
       filteredBuffers (numChannels, settings.maxBlockSize),
       unheardBuffers (numChannels, settings.maxBlockSize),
       gainBuffers (numChannels, oversampler.getCapacity()),
-      bypassSwitch (sampleRate),
+      bypassSwitch (sampleRate, PathSwitch::RunIn::countedWithEachBlock),
       processingRequested (settings.processingActive),
       processingActive (settings.processingActive)
 {

@@ -13,9 +13,10 @@ constexpr double runInSeconds = 0.05;
 constexpr double fadeSeconds = 0.02;
 } // namespace
 
-PathSwitch::PathSwitch (double sampleRate) noexcept
+PathSwitch::PathSwitch (double sampleRate, RunIn runInCounting) noexcept
     : runInLength (static_cast<int> (sampleRate * runInSeconds)),
-      fadeLength (static_cast<int> (sampleRate * fadeSeconds))
+      fadeLength (static_cast<int> (sampleRate * fadeSeconds)),
+      runIn (runInCounting)
 {
 }
 
@@ -35,12 +36,11 @@ bool PathSwitch::process (float* const* heard, const float* const* incoming, int
 {
     // A path that was emptied on the way is filling its latency again, and would be heard as a gap.
     const auto isIncomingWhole = incomingCount > 0 && incomingCount >= heardCount;
+    const auto countBefore = std::exchange (switchSampleCount, switchSampleCount + incomingCount);
+    const auto count = runIn == RunIn::countedWithEachBlock ? switchSampleCount : countBefore;
 
-    if (switchSampleCount <= runInLength || ! isIncomingWhole)
-    {
-        switchSampleCount += incomingCount;
+    if (count <= runInLength || ! isIncomingWhole)
         return false;
-    }
 
     crossfadeInto (heard, incoming, numChannels, heardCount, incomingCount, fadeLength);
     reset();

@@ -11,7 +11,14 @@ namespace morva
 class PathSwitch
 {
 public:
-    explicit PathSwitch (double sampleRate) noexcept;
+    /** Whether the block that completes the 50 ms fades over at once, or only the one after it. */
+    enum class RunIn
+    {
+        countedBeforeEachBlock,
+        countedWithEachBlock
+    };
+
+    explicit PathSwitch (double sampleRate, RunIn runInCounting = RunIn::countedBeforeEachBlock) noexcept;
 
     /** Call for every block of a switch. True for its first block, before which the incoming path must be emptied. */
     bool begin() noexcept;
@@ -26,6 +33,7 @@ public:
 private:
     int runInLength;
     int fadeLength;
+    RunIn runIn;
     bool isSwitching = false;
     int switchSampleCount = 0;
 };

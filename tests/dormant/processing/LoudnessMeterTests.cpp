@@ -386,6 +386,30 @@ TEST (MeteringCore, BypassIsAlignedWithTheInnerProcessorThroughAnySwitches)
     EXPECT_LT (nullDepthDb (output, input), -100.0);
 }
 
+TEST (MeteringCore, FadesOverInTheBlockThatCompletesFiftyMillisecondsOfTheNewPath)
+{
+    for (const auto size : { 512, 480, 64 })
+    {
+        MeteringCore core (withLimiter (0.0f));
+        constexpr int requestBlock = 10;
+        int firstBypassedBlock = -1;
+
+        stream (sine ({ 48000.0, 1.0 }, 997.0, -6.0), size, through (core),
+                [&] (int block)
+                {
+                    if (block == requestBlock)
+                        core.requestProcessing (false);
+
+                    if (firstBypassedBlock < 0 && ! core.isProcessingActive())
+                        firstBypassedBlock = block;
+                });
+
+        // The dry path starts afresh, so its first samples only fill the latency.
+        const auto blocksOfMoreThan50Ms = (2400 + core.getLatencySamples()) / size + 1;
+        EXPECT_EQ (firstBypassedBlock - requestBlock, blocksOfMoreThan50Ms) << size << "-sample blocks";
+    }
+}
+
 TEST (MeteringCore, BypassShowsNoGainReduction)
 {
     auto settings = withLimiter (-30.0f);
