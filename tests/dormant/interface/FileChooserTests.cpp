@@ -169,6 +169,18 @@ TEST_F (FileChooser, MakesTheFolderTypedIntoThePrompt)
     EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findDirectories, "~"), 1);
 }
 
+TEST_F (FileChooser, AsksForNoNewFolderWhereTheFolderHasGone)
+{
+    open (Mode::save);
+    typeName ("stems");
+    click ("Save");
+    ASSERT_EQ (browser().getRoot(), folder.getChildFile ("stems"));
+    ASSERT_TRUE (folder.getChildFile ("stems").deleteRecursively());
+
+    click ("New Folder");
+    EXPECT_FALSE (find<NewFolderPrompt>().isVisible());
+}
+
 TEST_F (FileChooser, RefusesAFolderThatIsNoDirectChildOrCannotBeMade)
 {
     open (Mode::save);
