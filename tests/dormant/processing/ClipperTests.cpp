@@ -70,7 +70,9 @@ TEST (Clipper, EachModeHasItsOwnCurveAndMetersBothPolaritiesAlike)
         }
     }
 
-    EXPECT_EQ (MonoClipper (static_cast<ClipMode> (numModes), thresholdDb).settleOn (2.0f), 2.0f);
+    MonoClipper unknown (static_cast<ClipMode> (numModes), thresholdDb);
+    EXPECT_EQ (unknown.settleOn (2.0f), 2.0f);
+    EXPECT_EQ (unknown.gain[0][47], 0.0f) << "wrote a gain signal";
 }
 
 TEST (Clipper, NoModeLeavesTheCeilingFromItsFirstSampleOrFarOverTheThreshold)
@@ -147,6 +149,41 @@ TEST (Clipper, ChangesDoNotClick)
         EXPECT_LT (largestStep (output), 1.5f * largestStep (input)) << name;
         EXPECT_GT (nullDepthDb (output, stream (input, blockSize, through (steady))), -30.0)
             << name << " had no effect";
+    }
+}
+
+TEST (Clipper, RampsTheCeilingAcrossOneBlockAndStartsTheNextOneWhereTheRampEnded)
+{
+    constexpr double lowestCeiling = 1.0e-3;
+    Clipper::Settings settings;
+    settings.minimumCeiling = lowestCeiling;
+
+    // The last one asks for a ceiling below the lowest, which the ramp stops at rather than jumping up to it later.
+    const std::pair<float, float> changes[] = { { 0.0f, -6.0f }, { -6.0f, 0.0f }, { 0.0f, -100.0f } };
+
+    for (const auto& [fromDb, toDb] : changes)
+    {
+        MonoClipper mono (ClipMode::hard, fromDb, settings);
+        const auto output = stream (generate ({ 48000.0, 3.0 * blockSize / 48000.0, 1 }, [] (int, int) { return 2.0; }),
+                                    blockSize, through (mono),
+                                    [&, to = toDb] (int block)
+                                    {
+                                        if (block == 1)
+                                            mono.clipper.setThreshold (to);
+                                    });
+
+        const auto from = static_cast<double> (thresholdToCeiling (fromDb));
+        const auto to = std::max (lowestCeiling, static_cast<double> (thresholdToCeiling (toDb)));
+
+        for (int i = 0; i < blockSize; ++i)
+        {
+            ASSERT_NEAR (output.getSample (0, i), from, 1.0e-6) << toDb << " dB, sample " << i;
+            ASSERT_NEAR (output.getSample (0, blockSize + i), from + (to - from) * i / blockSize, 1.0e-6)
+                << toDb << " dB, sample " << i;
+            ASSERT_NEAR (output.getSample (0, 2 * blockSize + i), to, 1.0e-6) << toDb << " dB, sample " << i;
+        }
+
+        EXPECT_EQ (mono.clipper.getThresholdDb(), toDb);
     }
 }
 

@@ -150,6 +150,55 @@ TEST (DynamicsProcessor, BypassDoesNotClickAtAnyMix)
     EXPECT_LT (largestStep (output), 1.0f / blockSize);
 }
 
+TEST (DynamicsProcessor, ASwitchIsHeardInTheFirstBlockThatStartsMoreThan50msAfterTheRequest)
+{
+    constexpr int runInSamples = 2400;
+
+    struct Case
+    {
+        int blockLength;
+        bool towardsBypass;
+    };
+
+    // With 480 samples a block, the fifth block after the request starts exactly 50 ms later, which is not enough.
+    const Case cases[] = { { 100, true }, { 256, true }, { 480, true }, { 480, false }, { 256, false } };
+
+    for (const auto& [blockLength, towardsBypass] : cases)
+    {
+        // The processed path is 20 dB quieter than the dry one, so either tells itself apart at once.
+        auto settings = makeSettings (false, -20.0f, 1.0f);
+        settings.processingActive = towardsBypass;
+        DynamicsProcessorDspCore processor (settings);
+
+        // A bypassed processor empties its look-ahead on the way back, and counts only what the wet path produces.
+        const auto unproduced = towardsBypass ? 0 : processor.getLatencySamples();
+        const auto requestBlock = 48000 / blockLength;
+        auto expectedBlock = requestBlock + 1;
+
+        while ((expectedBlock - requestBlock) * blockLength - unproduced <= runInSamples)
+            ++expectedBlock;
+
+        auto input = steady (2.0, 0.0f);
+        int heardBlock = -1;
+
+        for (int block = 0; heardBlock < 0 && (block + 1) * blockLength <= input.getNumSamples(); ++block)
+        {
+            if (block == requestBlock)
+                processor.requestProcessing (! towardsBypass);
+
+            Audio part (input.getArrayOfWritePointers(), 2, block * blockLength, blockLength);
+            const auto produced = processor.processInPlace (blockLength, part.getArrayOfWritePointers());
+
+            // By the request both paths have long filled their latency.
+            if (block >= requestBlock && (part.getSample (1, produced - 1) > 0.5f) == towardsBypass)
+                heardBlock = block;
+        }
+
+        EXPECT_EQ (heardBlock, expectedBlock) << blockLength << " samples, towards bypass " << towardsBypass;
+        EXPECT_EQ (processor.isProcessingActive(), ! towardsBypass);
+    }
+}
+
 TEST (DynamicsProcessor, FillsItsMeters)
 {
     DynamicsProcessor processor (makeSettings (false, -10.0f, 0.5f));

@@ -21,6 +21,18 @@ TEST (BackgroundWorker, GoesOnAfterAFailureAndReportsTheFirstOnce)
     EXPECT_NO_THROW (worker.rethrowFailureOnce());
 }
 
+TEST (BackgroundWorker, KeepsAFailureForItsOwnOwnerAlone)
+{
+    BackgroundWorker failing (std::chrono::hours (24), [] { throw std::runtime_error ("failed"); });
+    BackgroundWorker bystander (std::chrono::hours (24), [] {});
+
+    failing.runPassNow();
+    bystander.runPassNow();
+
+    EXPECT_NO_THROW (bystander.rethrowFailureOnce());
+    EXPECT_THROW (failing.rethrowFailureOnce(), std::runtime_error);
+}
+
 TEST (BackgroundWorker, StopsWithoutSittingOutItsPause)
 {
     bool hasRun = false;
