@@ -80,7 +80,7 @@ void PaddedVerticalScale::drawDashes (juce::Graphics& g, float tickY) const
 {
     // The horizontal axis runs from the right margin leftwards, as the vertical one does from the top down.
     const auto x = static_cast<int> (static_cast<float> (getWidth() - options.horizontalMargin) - tickY);
-    const auto y = options.verticalMargin + static_cast<int> (tickY);
+    const auto y = static_cast<int> (static_cast<float> (options.verticalMargin) + tickY);
     const auto isClearOfLeftMargin = tickY < static_cast<float> (getUsableWidth() - options.horizontalMargin);
 
     for (int dash = 0; dash < options.dashCount; ++dash)

@@ -33,8 +33,12 @@ TEST (BasicMeter, FallsByItsDecayAndLosesItsMarkerOnTheWay)
 {
     BasicMeterComponent meter (makeConverter());
     meter.setSize (20, 300);
-    meter.setDecay (1.0f);
     meter.setLevel (0.0f);
+    meter.setDecay (0.0f);
+    meter.timerCallback();
+    EXPECT_TRUE (find (paintToImage (meter), 0xff060638).isEmpty()) << "Without a decay it stays at full scale";
+
+    meter.setDecay (1.0f);
     meter.timerCallback();
 
     auto picture = savePicture (meter, "basic-meter");
