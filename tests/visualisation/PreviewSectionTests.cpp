@@ -221,4 +221,42 @@ TEST_F (PreviewSectionTest, OversAndUnrecordedStretchesShowOnStripAndOverview)
     EXPECT_TRUE (isColour (0xff59516e) (picture.getPixelAt (700, 4)));
     EXPECT_TRUE (isColour (0xff39a20c) (picture.getPixelAt (810, 4)));
 }
+TEST (PreviewScope, ANarrowBorderHasNarrowGripsAndLetsTheFrameShrinkFurther)
+{
+    // Three pixels in is on a wide grip, and already on the body of a frame with narrow ones.
+    for (const auto& [isNarrow, widthAfterDrag, minimumWidth] : { std::tuple { false, 150, 20 }, { true, 100, 8 } })
+    {
+        SCOPED_TRACE (isNarrow);
+        juce::Component parent;
+        PreviewScope scope;
+        parent.setSize (400, 50);
+        parent.addAndMakeVisible (scope);
+        scope.setBounds (100, 0, 100, 50);
+
+        if (isNarrow)
+            scope.useNarrowBorder();
+
+        TestWindow window (parent);
+        window.press (scope, { 3, 25 });
+        window.dragBy (-50, 0);
+        window.release();
+        EXPECT_EQ (scope.getBounds(), juce::Rectangle<int> (50, 0, widthAfterDrag, 50));
+
+        window.press (scope, { 0, 25 });
+        window.dragBy (300, 0);
+        window.release();
+        EXPECT_EQ (scope.getWidth(), minimumWidth);
+    }
+}
+
+TEST (PreviewScope, AShadedFrameFadesFromWhite)
+{
+    for (const auto isShaded : { false, true })
+    {
+        PreviewScope scope;
+        scope.setSize (100, 50);
+        scope.setShaded (isShaded);
+        EXPECT_EQ (paintToImage (scope).getPixelAt (50, 2).isTransparent(), ! isShaded) << isShaded;
+    }
+}
 } // namespace morva

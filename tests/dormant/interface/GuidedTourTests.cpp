@@ -55,8 +55,10 @@ protected:
 
 TEST_F (Tour, NextWalksTheStepsAndCloseStartsOver)
 {
-    const juce::Rectangle<int> first (5, 25, 180, 30), second (5, 85, 180, 60);
-    GuidedTour tour (overlay, { { first, "Start with the settings" }, { second, "Load a file, then export it" } });
+    const juce::Rectangle<int> first (5, 25, 180, 30), second (5, 85, 180, 60), third (5, 145, 180, 30);
+    GuidedTour tour (overlay, { { first, "Start with the settings" },
+                                { second, "Load a file, then export it" },
+                                { third, "Read about the plug-in" } });
 
     tour.next();
     EXPECT_TRUE (isSharp (first) && ! isSharp (second));
@@ -65,6 +67,9 @@ TEST_F (Tour, NextWalksTheStepsAndCloseStartsOver)
     EXPECT_TRUE (isSharp (second) && ! isSharp (first));
     window->takePicture ("guided-tour");
 
+    window->click (overlay.nextButton);
+    EXPECT_TRUE (isSharp (third) && ! isSharp (second));
+
     window->click (overlay.closeButton);
     EXPECT_FALSE (overlay.isVisible());
 
@@ -72,8 +77,10 @@ TEST_F (Tour, NextWalksTheStepsAndCloseStartsOver)
     {
         tour.next();
         EXPECT_TRUE (isSharp (first) && ! isSharp (second));
-        window->click (overlay.nextButton);
-        window->click (overlay.nextButton);
+
+        for (int step = 1; step <= 3; ++step)
+            window->click (overlay.nextButton);
+
         EXPECT_FALSE (overlay.isVisible());
     }
 

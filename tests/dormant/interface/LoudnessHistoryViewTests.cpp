@@ -15,6 +15,10 @@ constexpr int blockSize = 480;
 
 using Measure = LoudnessHistoryView::Measure;
 
+const std::optional<Measure> displayModes[] {
+    {}, Measure::rms, Measure::truePeak, Measure::momentary, Measure::shortTerm
+};
+
 /** A graph 400 pixels high and 20 seconds wide, on a meter whose momentary loudness should lie from -20 to -10 LUFS.
 
     The meter is mono, so that a tone of 1 kHz reads 3 dB lower in loudness and RMS level than in true peak.
@@ -152,27 +156,39 @@ TEST_F (LoudnessHistoryViewTest, GainReductionComesAndGoesWithTheTruePeak)
 
     const auto isPink = [] (juce::Colour pixel) { return pixel.getRed() > pixel.getGreen() + 50; };
     EXPECT_NEAR (findInColumn (paintWithOnly (Measure::truePeak), 370, isPink, 100).getBottom(), toY (-5.0), 1.5);
+    EXPECT_NEAR (findInColumn (paintWithOnly ({}, Measure::truePeak), 370, isPink, 100).getBottom(), toY (-5.0), 1.5);
     EXPECT_TRUE (findInColumn (paintWithOnly (Measure::momentary), 370, isPink, 100).isEmpty());
+
+    // Above the true peak it lies on the bare background, so any dimming would show.
+    EXPECT_EQ (paintWithOnly (Measure::truePeak).getPixelAt (370, 120),
+               paintWithOnly (Measure::truePeak, Measure::momentary).getPixelAt (370, 120));
 }
 
 TEST_F (LoudnessHistoryViewTest, BarsMarkWhereTheSignalLeftItsBandAndWentOver)
 {
     measureStaircase();
-    const auto picture = paintToImage (view);
 
-    // The momentary loudness takes a few pixels to follow a step.
-    const auto expectBar = [&] (juce::Rectangle<int> area, juce::uint32 colour, int left, int right, int top)
+    for (const auto mode : displayModes)
     {
-        const auto bar = findPixels (picture, area, isColour (colour, 30));
-        EXPECT_NEAR (bar.getX(), left, 7);
-        EXPECT_NEAR (bar.getRight(), right, 7);
-        EXPECT_EQ (bar.getY(), top);
-        EXPECT_EQ (bar.getHeight(), 5);
-    };
+        SCOPED_TRACE (static_cast<int> (mode.value_or (Measure (-1))));
+        view.setDisplayMode (mode);
+        view.refresh();
+        const auto picture = paintToImage (view);
 
-    expectBar ({ 0, 50, 150, 50 }, yellow, 0, 100, 87);
-    expectBar ({ 150, 50, 250, 50 }, yellow, 200, 300, 87);
-    expectBar ({ 0, 50, 400, 50 }, red, 300, 400, 87);
+        // The momentary loudness takes a few pixels to follow a step.
+        const auto expectBar = [&] (juce::Rectangle<int> area, juce::uint32 colour, int left, int right, int top)
+        {
+            const auto bar = findPixels (picture, area, isColour (colour, 30));
+            EXPECT_NEAR (bar.getX(), left, 7);
+            EXPECT_NEAR (bar.getRight(), right, 7);
+            EXPECT_EQ (bar.getY(), top);
+            EXPECT_EQ (bar.getHeight(), 5);
+        };
+
+        expectBar ({ 0, 50, 150, 50 }, yellow, 0, 100, 87);
+        expectBar ({ 150, 50, 250, 50 }, yellow, 200, 300, 87);
+        expectBar ({ 0, 50, 400, 50 }, red, 300, 400, 87);
+    }
 
     // On the strip the scope's fade lies over them.
     const auto strip = paintToImage (view.getPreview());
@@ -183,14 +199,48 @@ TEST_F (LoudnessHistoryViewTest, BarsMarkWhereTheSignalLeftItsBandAndWentOver)
 TEST_F (LoudnessHistoryViewTest, TheReadOutGivesEachMeasureWithItsVerdict)
 {
     measureStaircase();
-    EXPECT_EQ (readOutAt (90), "-27.0LUFSv -27.0LUFS= -24.0dbTP= -27.0dbFS=");
-    EXPECT_EQ (readOutAt (190), "-15.0LUFS= -15.0LUFS= -12.0dbTP= -15.0dbFS=");
-    EXPECT_EQ (readOutAt (390), "-4.0LUFS^ -4.0LUFS! -1.0dbTP! -4.0dbFS=");
-    EXPECT_THAT (readOutAt (1).toStdString(), testing::EndsWith ("Not Available=")) << "The RMS window is not full yet";
+
+    for (const auto mode : displayModes)
+    {
+        SCOPED_TRACE (static_cast<int> (mode.value_or (Measure (-1))));
+        view.setDisplayMode (mode);
+        view.refresh();
+
+        EXPECT_EQ (readOutAt (90), "-27.0LUFSv -27.0LUFS= -24.0dbTP= -27.0dbFS=");
+        EXPECT_EQ (readOutAt (190), "-15.0LUFS= -15.0LUFS= -12.0dbTP= -15.0dbFS=");
+        EXPECT_EQ (readOutAt (390), "-4.0LUFS^ -4.0LUFS! -1.0dbTP! -4.0dbFS=");
+        EXPECT_THAT (readOutAt (1).toStdString(), testing::EndsWith ("Not Available="))
+            << "The RMS window is not full yet";
+    }
 
     converter->setReferenceOffset (18.0f);
     EXPECT_EQ (readOutAt (90), "-9.0LUv -9.0LU= -24.0dbTP= -27.0dbFS=");
     EXPECT_EQ (readOutAt (190), "+3.0LU= +3.0LU= -12.0dbTP= -15.0dbFS=");
+}
+
+TEST_F (LoudnessHistoryViewTest, TheReadOutNamesTheMetersUnits)
+{
+    struct Case
+    {
+        uint32_t kind;
+        juce::String absolute, relative;
+    };
+
+    const Case cases[] { { 0, "LUFS", "LU" }, { 1, "LKFS", "LK" }, { 2, "DBFSLEQM", "DBLEQM" }, { 5, "LUFS", "LU" } };
+
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE (each.kind);
+        meter = nullptr;
+        settings.units.absoluteKind = settings.units.relativeKind = each.kind;
+        measureTone (5.0, -12.0);
+
+        converter->setReferenceOffset (0.0f);
+        EXPECT_EQ (readOutAt (390), "-15.0" + each.absolute + "= -15.0" + each.absolute + "= -12.0dbTP= -15.0dbFS=");
+
+        converter->setReferenceOffset (16.0f);
+        EXPECT_EQ (readOutAt (390), "+1.0" + each.relative + "= +1.0" + each.relative + "= -12.0dbTP= -15.0dbFS=");
+    }
 }
 
 TEST_F (LoudnessHistoryViewTest, TheReadOutsMarkersPointOutOfTheBand)

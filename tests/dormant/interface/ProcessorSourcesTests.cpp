@@ -28,6 +28,13 @@ void playTone (Process process)
     }
 }
 
+/** What a series gives without a processor, or before its recent values have any. */
+void expectSilent (const std::vector<SeriesSource>& series)
+{
+    for (const auto& source : series)
+        EXPECT_EQ (source(), minusInfinity);
+}
+
 /** A strip on some sources, with one white series. */
 struct Strip
 {
@@ -46,8 +53,9 @@ struct Strip
         return findPixels (savePicture (section, pictureName), { 20, 2, 60, 46 }, isColour (0xffffffff));
     }
 
-    void expectEmpty()
+    void expectEmpty (const std::vector<SeriesSource>& series)
     {
+        expectSilent (series);
         EXPECT_EQ (sources.sampleRate(), 44800.0f);
         EXPECT_EQ (sources.playPosition(), 0);
         EXPECT_EQ (sources.historyLength(), 0);
@@ -88,8 +96,7 @@ TEST (ProcessorSources, AStripFollowsALimiter)
     std::shared_ptr<HistoryTruePeakBrickWallLimiter> limiter;
     const LimiterSources sources ([&] { return limiter; });
     Strip strip (sources.history, sources.truePeak);
-    strip.expectEmpty();
-    EXPECT_EQ (sources.threshold(), minusInfinity);
+    strip.expectEmpty ({ sources.truePeak, sources.threshold, sources.gainReduction, sources.truePeakOutput });
 
     limiter = std::make_shared<HistoryTruePeakBrickWallLimiter> (48000.0f, blockSize, 2, 9.0f, 4.0f);
     limiter->setThreshold (-10.0f);
@@ -106,9 +113,10 @@ TEST (ProcessorSources, AStripFollowsAClipper)
     std::shared_ptr<HistoryTruePeakClipper> clipper;
     const ClipperSources sources ([&] { return clipper; });
     Strip strip (sources.history, sources.outputPeak);
-    strip.expectEmpty();
+    strip.expectEmpty ({ sources.outputPeak, sources.gainReduction, sources.rms });
 
     clipper = std::make_shared<HistoryTruePeakClipper> (HistoryTruePeakClipper::Settings());
+    expectSilent ({ sources.outputPeak, sources.gainReduction, sources.rms });
     playTone ([&] (auto channels) { clipper->process (blockSize, channels); });
     clipper->flushHistory();
 
@@ -121,10 +129,11 @@ TEST (ProcessorSources, AStripFollowsADynamicsProcessor)
     std::shared_ptr<HistoryDynamicsProcessor> dynamics;
     const DynamicsSources sources ([&] { return dynamics; });
     Strip strip (sources.history, sources.level);
-    strip.expectEmpty();
+    strip.expectEmpty ({ sources.level, sources.threshold, sources.gainReduction });
 
     ChannelBuffers gain (2, blockSize), output (2, blockSize);
     dynamics = std::make_shared<HistoryDynamicsProcessor> (HistoryDynamicsProcessor::Settings());
+    expectSilent ({ sources.level, sources.gainReduction });
     dynamics->setThreshold (-1.0f);
     playTone ([&] (auto channels) { dynamics->process (blockSize, 2, channels, channels, gain.get(), output.get()); });
     dynamics->flushHistory();
@@ -137,14 +146,23 @@ TEST (ProcessorSources, AStripFollowsALoudnessMeter)
 {
     std::shared_ptr<LoudnessMeter> meter;
     const LoudnessSources sources (meter);
+    const std::vector<SeriesSource> series { sources.truePeak, sources.rms, sources.momentary, sources.shortTerm,
+                                             sources.gainReduction };
     Strip strip (sources.history, sources.rms);
-    strip.expectEmpty();
+    strip.expectEmpty (series);
 
     meter = std::make_shared<LoudnessMeter> (LoudnessMeter::Settings());
+    expectSilent (series);
     playTone ([&] (auto channels) { meter->processAndCollect (blockSize, channels); });
 
     strip.expectTone ({ meter, &meter->getRmsHistory() }, -11.0, "loudness");
     expectLevels ({ sources.truePeak, sources.rms, sources.momentary, sources.shortTerm },
                   { -8.0f, -11.0f, -8.0f, -8.0f });
+}
+TEST (ProcessorSources, AnEmptyProviderIsRefused)
+{
+    EXPECT_THROW (LimiterSources ({}).history.playPosition(), std::bad_function_call);
+    EXPECT_THROW (ClipperSources ({}).history.sampleRate(), std::bad_function_call);
+    EXPECT_THROW (DynamicsSources ({}).level(), std::bad_function_call);
 }
 } // namespace morva
