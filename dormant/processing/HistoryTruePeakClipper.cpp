@@ -1,5 +1,6 @@
 #include "dormant/processing/HistoryTruePeakClipper.h"
 
+#include "dormant/processing/SignalMath.h"
 #include "dormant/processing/WorkerSteps.h"
 
 namespace morva
@@ -44,6 +45,9 @@ int HistoryTruePeakClipper::process (int numSamples, float* const* channels)
     clock.advance (numSamples);
 
     const auto numUpsampled = oversampler.upsample (numSamples, channels);
+
+    // A mode that names none leaves the gain signal alone, and the meters would read whatever the last block left.
+    fillChannels (gainBuffers.get(), getNumChannels(), numUpsampled, 1.0f);
     Clipper::process (numUpsampled, oversampler.getUpsampled(), gainBuffers.get(), outputBuffers.get());
     const auto produced = oversampler.downsample (numUpsampled, outputBuffers.get(), channels, numSamples);
 

@@ -264,5 +264,19 @@ TEST (HistoryTruePeakClipper, RecordsWhatItDidAtTheRightTimesAlsoAfterAReset)
     EXPECT_NO_THROW (clipper.rethrowHistoryFailure());
 }
 
+TEST (HistoryTruePeakClipper, AModeThatNamesNoneMetersNoGainReduction)
+{
+    HistoryTruePeakClipper::Settings settings;
+    settings.mode = static_cast<ClipMode> (numModes);
+    settings.thresholdDb = -20.0f;
+    HistoryTruePeakClipper clipper (settings);
+
+    stream (sine ({ 48000.0, 0.2 }, 100.0), blockSize, through (clipper));
+    clipper.flushHistory();
+
+    EXPECT_EQ (clipper.getGainReductionHistory().getOverallMaximum().value, 0.0f);
+    EXPECT_NEAR (clipper.getRecentOutputPeakMaximum(), 0.0, 0.01);
+}
+
 } // namespace
 } // namespace morva::test
