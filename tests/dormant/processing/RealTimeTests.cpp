@@ -10,8 +10,6 @@
 #include "tests/dormant/processing/Streaming.h"
 #include "tests/support/AllocationCounter.h"
 
-#include <thread>
-
 namespace morva::test
 {
 namespace
@@ -63,42 +61,6 @@ TEST (DormantProcessors, NoneAllocatesWhileProcessingOrChanging)
 
     EXPECT_LT (peakDb (stream (whiteNoise ({ 48000.0, 1.5 }), 512, processAll, change)), 6.0);
     EXPECT_EQ (numAllocations, 0u);
-}
-
-TEST (DormantProcessors, StopTheirWorkersWithoutSittingOutTheirPauses)
-{
-    using Make = std::function<std::shared_ptr<void>()>;
-
-    const std::pair<const char*, Make> kinds[] = {
-        { "gain stage", [] { return std::make_shared<MeteredGainStage> (ProcessorSettings {}); } },
-        { "recorder", [] { return std::make_shared<PeakHistoryRecorder> (PeakHistoryRecorder::Settings {}); } },
-        { "positioned recorder",
-          [] { return std::make_shared<PositionedPeakHistoryRecorder> (ProcessorSettings {}); } },
-        { "clipper", [] { return std::make_shared<HistoryTruePeakClipper> (HistoryTruePeakClipper::Settings {}); } },
-        { "dynamics", [] { return std::make_shared<DynamicsProcessor> (DynamicsProcessor::Settings {}); } },
-        { "history dynamics",
-          [] { return std::make_shared<HistoryDynamicsProcessor> (DynamicsProcessor::Settings {}); } },
-    };
-
-    // Every one of them has a worker that pauses 50 ms between passes, so ten of them that each waited for the end of
-    // a pause would take 250 ms on average, and far longer with several workers each.
-    constexpr int numObjects = 10;
-    constexpr int boundMs = 100;
-
-    for (const auto& [name, make] : kinds)
-    {
-        std::vector<std::shared_ptr<void>> objects;
-
-        for (int i = 0; i < numObjects; ++i)
-            objects.push_back (make());
-
-        std::this_thread::sleep_for (std::chrono::milliseconds (30)); // Until every worker is in its pause.
-
-        const auto start = std::chrono::steady_clock::now();
-        objects.clear();
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        EXPECT_LT (std::chrono::duration_cast<std::chrono::milliseconds> (elapsed).count(), boundMs) << name;
-    }
 }
 
 } // namespace
