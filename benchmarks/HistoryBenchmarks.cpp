@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <future>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -95,5 +96,54 @@ void playAnHour (benchmark::State& state)
 }
 
 BENCHMARK (playAnHour)->Iterations (1)->Unit (benchmark::kSecond);
+
+/** Counts the steps of the history that hold no value, up to where it reaches. */
+int64_t countGaps (const HistoryTruePeakBrickWallLimiter& limiter, const SectorisedHistoryVector& history)
+{
+    std::vector<float> values (limiter.getHistoryLengthMs() / HistoryVector::updateRateMs);
+    history.getValues (0, values.data(), values.size());
+    return std::count (values.begin(), values.end(), HistoryVector::noValue);
+}
+
+/** The gain that a tone well under the threshold gets, in dB. */
+double measureGain (ProcessorRig& rig)
+{
+    const auto tone = sine ({ 48000.0, 2.0 }, 997.0, -40.0);
+    const auto output = rig.play (tone);
+    return peakDb (slice (output, 48000)) - peakDb (slice (tone, 48000));
+}
+
+/** Two hours of music through one instance, as fast as it goes, with a tone under the threshold before and after. */
+void playTwoHours (benchmark::State& state)
+{
+    constexpr int minutes = 120;
+    const auto minute = slice (allMusic (48000.0), 0, 60 * 48000);
+
+    ProcessorRig rig;
+    rig.driveHard();
+    rig.prepare();
+    const auto first = rig.play (minute);
+    const auto gainAtStart = measureGain (rig);
+    Audio last;
+
+    for ([[maybe_unused]] auto iteration : state)
+        for (int played = 1; played < minutes; ++played)
+            last = rig.play (minute);
+
+    const auto gainAtEnd = measureGain (rig);
+    const auto limiter = rig.getLimiter();
+
+    state.counters["firstMinuteTruePeakDb"] = truePeakDb (first);
+    state.counters["lastMinuteTruePeakDb"] = truePeakDb (last);
+    state.counters["gainAtStartDb"] = gainAtStart;
+    state.counters["gainAtEndDb"] = gainAtEnd;
+    state.counters["historyMinutes"] = (double) limiter->getHistoryLengthMs() / 60000.0;
+    state.counters["historyGaps"] =
+        (double) (countGaps (*limiter, limiter->truePeakHistory) + countGaps (*limiter, limiter->gainReductionHistory)
+                  + countGaps (*limiter, limiter->thresholdHistory)
+                  + countGaps (*limiter, limiter->truePeakOutputHistory));
+}
+
+BENCHMARK (playTwoHours)->Iterations (1)->Unit (benchmark::kSecond);
 } // namespace
 } // namespace morva::test
