@@ -3,7 +3,9 @@
 namespace morva
 {
 
-OpenGestures::OpenGestures (const juce::AudioProcessor& processor) : parameters (processor.getParameters())
+OpenGestures::OpenGestures (const juce::AudioProcessor& processor)
+    : parameters (processor.getParameters()),
+      isOpen (static_cast<size_t> (parameters.size()))
 {
     for (auto* parameter : parameters)
         parameter->addListener (this);
@@ -15,14 +17,15 @@ OpenGestures::~OpenGestures()
     {
         parameter->removeListener (this);
 
-        if (isOpen[parameter->getParameterIndex()])
+        if (isOpen[static_cast<size_t> (parameter->getParameterIndex())])
             parameter->endChangeGesture();
     }
 }
 
 void OpenGestures::parameterGestureChanged (int parameterIndex, bool isStarting)
 {
-    isOpen.setBit (parameterIndex, isStarting);
+    if (parameterIndex >= 0 && static_cast<size_t> (parameterIndex) < isOpen.size())
+        isOpen[static_cast<size_t> (parameterIndex)] = isStarting;
 }
 
 } // namespace morva
