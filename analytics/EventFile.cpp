@@ -1,5 +1,7 @@
 #include "analytics/EventFile.h"
 
+#include "analytics/XmlText.h"
+
 namespace morva
 {
 namespace
@@ -64,6 +66,9 @@ juce::File EventFile::getDefaultLocation()
 
 std::optional<AnalyticsEventQueue> EventFile::parse (const juce::String& text)
 {
+    if (! isReadableXml (text.toRawUTF8(), text.getNumBytesAsUTF8()))
+        return std::nullopt;
+
     const auto root = juce::parseXMLIfTagMatches (text, rootTag);
 
     if (root == nullptr)

@@ -24,11 +24,21 @@ else()
 
     # GCC 12 raises a false alarm inside juce::ListenerList::call, wherever that is inlined.
     list(APPEND MORVA_WARNINGS $<$<CXX_COMPILER_ID:GNU>:-Wno-dangling-pointer>)
+
+    # Clang, unlike GCC, takes the processor's private setParameter to hide one that juce::AudioProcessor deprecates.
+    list(APPEND MORVA_WARNINGS $<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual>)
 endif()
 
 if(MORVA_SANITIZERS)
     add_compile_options(-fsanitize=${MORVA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${MORVA_SANITIZERS})
+endif()
+
+# libFuzzer comes with clang. Everything that the fuzzers reach, JUCE included, records the paths it takes for them.
+option(MORVA_FUZZERS "Build the fuzzers, where the compiler is clang" OFF)
+
+if(MORVA_FUZZERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MORVA_CCACHE ccache)

@@ -1,3 +1,4 @@
+#include "analytics/XmlText.h"
 #include "engine/processor/CachedSession.h"
 #include "engine/processor/MorvaLimiterAudioProcessor.h"
 
@@ -37,6 +38,22 @@ juce::PropertySet getAttributes (const juce::XmlElement& xml)
 juce::var getAttribute (const juce::XmlElement& xml, const char* key, const juce::var& fallback)
 {
     return xml.hasAttribute (key) ? juce::var (xml.getStringAttribute (key)) : fallback;
+}
+
+/** Whether juce::AudioProcessor::getXmlFromBinary may be given the data: whether the text that it would hand to the XML
+    parser, as long as the wrapping claims and no longer than the data, is fit for it. */
+bool holdsReadableXml (const void* data, int sizeInBytes)
+{
+    constexpr int headerSize = 8;
+
+    if (sizeInBytes <= headerSize)
+        return true;
+
+    const auto length = static_cast<int> (juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4)));
+
+    return length <= 0
+        || isReadableXml (static_cast<const char*> (data) + headerSize,
+                          static_cast<size_t> (std::min (sizeInBytes - headerSize, length)));
 }
 
 /** JUCE's base-64 text opens with the size of its data, and decoding allocates that much unseen. */
@@ -118,6 +135,9 @@ juce::String MorvaLimiterAudioProcessor::encodeCachedSession() const
 //==============================================================================
 void MorvaLimiterAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    if (! holdsReadableXml (data, sizeInBytes))
+        return;
+
     const auto root = getXmlFromBinary (data, sizeInBytes);
 
     if (root == nullptr || ! root->hasTagName (rootTag))

@@ -1,0 +1,48 @@
+#include "analytics/XmlText.h"
+
+#include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
+
+namespace morva::test
+{
+namespace
+{
+
+bool isReadable (std::string_view text)
+{
+    return isReadableXml (text.data(), text.size());
+}
+
+TEST (XmlText, WhatJuceWritesIsReadable)
+{
+    juce::XmlElement root ("root");
+    root.setAttribute ("text", juce::CharPointer_UTF8 ("<?x?> \xc3\xa9 \xf0\x9f\x8e\xb5"));
+    root.createNewChildElement ("child")->addTextElement ("<?x?>text");
+    const auto text = root.toString();
+
+    EXPECT_TRUE (isReadable (text.toStdString()));
+    EXPECT_TRUE (isReadable ("<?xml version=\"1.0\"?> <?other?> <root/>"));
+}
+
+TEST (XmlText, BytesThatArentUtf8AreNot)
+{
+    EXPECT_FALSE (isReadable ("<root>\xff</root>"));
+    EXPECT_FALSE (isReadable ("<root>\xc3"));
+    EXPECT_TRUE (isReadable (std::string_view ("<root/>\0\xff", 9)));
+}
+
+TEST (XmlText, CharacterReferenceCutShortIsNot)
+{
+    EXPECT_FALSE (isReadable ("<root>&#x4"));
+    EXPECT_FALSE (isReadable (std::string_view ("<root a=\"&#x\0;\"/>", 15)));
+    EXPECT_TRUE (isReadable ("<root>&#x4e;&#10;</root>"));
+}
+
+TEST (XmlText, ProcessingInstructionWithinElementIsNot)
+{
+    EXPECT_FALSE (isReadable ("<root> <?x?>text</root>"));
+    EXPECT_FALSE (isReadable ("<?xml version=\"1.0\"?><root><a/><?x?>text</root>"));
+}
+
+} // namespace
+} // namespace morva::test
