@@ -77,6 +77,49 @@ TEST (TruePeakLimiter, AtEveryRateItHoldsBackItsLatencyAndRecordsEveryStep)
     }
 }
 
+TEST (TruePeakLimiter, PlayHeadAndLengthLeaveOutWhatTheLatencyHoldsBack)
+{
+    const auto limiter = makeLimiter();
+    const auto latency = limiter->getLatencySamples();
+    ASSERT_GT (latency, blockSize);
+
+    auto silentBlock = silence ({ 48000.0, (double) blockSize / 48000.0 });
+    uint64_t fed = 0;
+
+    const auto play = [&] (int numBlocks)
+    {
+        for (int block = 0; block < numBlocks; ++block, fed += blockSize)
+            limiter->process (blockSize, Audio (silentBlock).getArrayOfWritePointers());
+    };
+
+    const auto toMs = [] (uint64_t samples) { return samples * 1000 / 48000; };
+
+    play (1);
+    EXPECT_EQ (limiter->getPlayPositionMs(), 0u);
+    EXPECT_EQ (limiter->getHistoryLengthMs(), 0u);
+
+    play (20);
+    const auto heard = fed - (uint64_t) latency;
+    EXPECT_EQ (limiter->getPlayPositionMs(), toMs (heard));
+    EXPECT_EQ (limiter->getHistoryLengthMs(), toMs (heard));
+
+    // Stopped, the head shows the transport's own position, and nothing grows.
+    limiter->stopRecording();
+    const auto stoppedAt = fed;
+    play (5);
+    EXPECT_EQ (limiter->getPlayPositionMs(), toMs (stoppedAt));
+    EXPECT_EQ (limiter->getHistoryLengthMs(), toMs (heard));
+
+    // Started again, it waits until the latency has filled once more, and then moves on with the audio.
+    limiter->startRecording();
+    play (1);
+    EXPECT_EQ (limiter->getPlayPositionMs(), toMs (stoppedAt));
+
+    play (20);
+    EXPECT_EQ (limiter->getPlayPositionMs(), toMs (stoppedAt + 21 * blockSize - (uint64_t) latency));
+    EXPECT_EQ (limiter->getHistoryLengthMs(), limiter->getPlayPositionMs());
+}
+
 TEST (TruePeakLimiter, HistoriesAndMetersTellWhatWasDone)
 {
     const auto limiter = makeLimiter (48000.0, -6.0f);
