@@ -219,6 +219,7 @@ TEST (TruePeakLimiter, WhileStoppedOnlyTheMetersMove)
         limiter->process (block.getNumSamples(), Audio (block).getArrayOfWritePointers());
 
     limiter->stopRecording();
+    limiter->setThreshold (-3.0f);
     feed (*limiter, sine ({ 48000.0, 0.5 }, 997.0, -6.0));
 
     EXPECT_NEAR (limiter->getTruePeakLevel(), -6.0f, 0.02f);
@@ -226,6 +227,11 @@ TEST (TruePeakLimiter, WhileStoppedOnlyTheMetersMove)
     EXPECT_GE (limiter->truePeakHistory.getSize(), limiter->getHistoryLengthMs() / 20);
     EXPECT_LE (limiter->truePeakHistory.getSize(), 25u);
     EXPECT_LT (limiter->truePeakHistory.getOverallMaximum().value, -19.0f);
+
+    // The threshold line follows the control on the step where the transport stands.
+    const auto standingStep = limiter->truePeakHistory.getSize();
+    EXPECT_EQ (limiter->thresholdHistory.getSize(), standingStep);
+    EXPECT_EQ (limiter->thresholdHistory.getValueAt (standingStep - 1), -3.0f);
 }
 
 TEST (TruePeakLimiter, ResetsDoNotLetTheHistoryFallBehindThePosition)
