@@ -169,17 +169,18 @@ void MorvaLimiterAudioProcessorEditor::timerCallback()
 
 void MorvaLimiterAudioProcessorEditor::refresh()
 {
-    // Held for the whole tick, since the audio thread may replace the limiter at any moment.
-    const auto limiter = limiterProcessor.getLimiter();
-
-    if (limiter == nullptr)
-        return;
-
+    // Before the limiter, since a failure to make one leaves none.
     if (const auto error = limiterProcessor.getLastError(); error.hasError)
     {
         showError (error.message);
         return;
     }
+
+    // Held for the whole tick, since the audio thread may replace the limiter at any moment.
+    const auto limiter = limiterProcessor.getLimiter();
+
+    if (limiter == nullptr)
+        return;
 
     // A restored state may have changed the emphasis under an open editor.
     if (readOuts.isEmphasisOnOutput() != limiterProcessor.isEmphasisOnTruePeakOutput)

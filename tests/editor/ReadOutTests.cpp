@@ -129,5 +129,24 @@ TEST_F (ReadOuts, StoredErrorCoversTheEditorForGood)
     savePicture (*editor, "editor-error");
 }
 
+TEST (ErrorWindow, ShowsAFailureThatLeftNoLimiter)
+{
+    MorvaLimiterAudioProcessor processor (
+        HostEnvironment { juce::PluginHostType::Reaper, juce::AudioProcessor::wrapperType_VST3 });
+    processor.prepareToPlay (0.0, 4096);
+    ASSERT_EQ (processor.getLimiter(), nullptr);
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    auto& limiterEditor = dynamic_cast<MorvaLimiterAudioProcessorEditor&> (*editor);
+    TestWindow window (limiterEditor);
+    limiterEditor.timerCallback();
+
+    auto& errorWindow = findChildNamed<ErrorWindow> (limiterEditor);
+    EXPECT_TRUE (errorWindow.isVisible());
+    EXPECT_EQ (errorWindow.getErrorText(), processor.getLastError().message);
+
+    processor.editorBeingDeleted (editor.get());
+}
+
 } // namespace
 } // namespace morva::test
