@@ -1,4 +1,5 @@
 #include "tests/editor/EditorTest.h"
+#include "tests/support/PictureProbes.h"
 
 namespace morva::test
 {
@@ -74,6 +75,40 @@ TEST_F (ReadOuts, AgreeWithAKnownSignalOnEitherEmphasisAndFallSilentInBypass)
 
     click ("bypass");
     EXPECT_TRUE (comeToShow (minusInfinityDb, minusInfinityDb, minusInfinityDb));
+}
+
+TEST_F (ReadOuts, AGainKnobUnderThePointerBringsItsSignalToTheMeters)
+{
+    setUpKnownSignal();
+    open();
+    ASSERT_TRUE (comeToShow (-3.05, 6.05, -4.55));
+
+    auto& meter = find<MultimeterComponent>();
+    const auto getColumnTop = [&]
+    { return findInColumn (paintToImage (meter), meter.getWidth() / 2, isColour (0xff23183e)).getBottom(); };
+    const auto truePeakTop = getColumnTop();
+    const auto hover = [&] (const char* knobName)
+    {
+        auto& knob = find<juce::Slider> (knobName);
+        window->moveTo (knob, knob.getLocalBounds().getCentre());
+        return getColumnTop();
+    };
+    const auto leave = [&]
+    {
+        window->moveTo (*editor, { 300, 20 });
+        return getColumnTop();
+    };
+
+    const auto outputTop = hover (ParameterId::postGain);
+    EXPECT_GT (outputTop, truePeakTop + 20) << "The output lies 1.5 dB lower";
+    EXPECT_EQ (leave(), truePeakTop);
+    EXPECT_EQ (hover (ParameterId::maxTarget), outputTop);
+    EXPECT_EQ (hover (ParameterId::threshold), truePeakTop);
+
+    click ("captionSwitch");
+    EXPECT_EQ (leave(), outputTop);
+    EXPECT_EQ (hover (ParameterId::preGain), truePeakTop);
+    EXPECT_EQ (leave(), outputTop);
 }
 
 TEST_F (ReadOuts, CaptionsFollowAStateRestoredUnderTheOpenEditor)
