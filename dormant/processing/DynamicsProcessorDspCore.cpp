@@ -120,7 +120,9 @@ int DynamicsProcessorDspCore::computeGain (int numSamples, int sideChainChannels
 
 void DynamicsProcessorDspCore::reset()
 {
-    periodTracker.reset();
+    // Unlike the limiter's reset, this one forgets the side chain's offset too, which the 20 Hz filter has settled on:
+    // the period that follows a reset is that of the new signal alone.
+    periodTracker = PeriodTracker (settings.sampleRate);
     releaseSteps.reset();
     envelope.finish();
     averager.reset();

@@ -102,6 +102,45 @@ TEST (DynamicsProcessor, ASilentSideChainClosesTheExpander)
     EXPECT_EQ (output[1][0], 0.0f);
 }
 
+TEST (DynamicsProcessor, AResetForgetsTheOffsetOfTheSideChain)
+{
+    // Opposite offsets leave the same levels everywhere but in the period tracker's filters, which follow the sign.
+    const auto gainAfterReset = [] (float offset)
+    {
+        DynamicsProcessorDspCore processor (makeSettings (false, -12.0f, 1.0f));
+        ChannelBuffers gain (2, blockSize), output (2, blockSize);
+
+        const auto feed = [&] (const Audio& sideChain)
+        {
+            auto audio = steady (sideChain.getNumSamples() / 48000.0, -6.0f);
+            Audio gains (1, sideChain.getNumSamples());
+            int numProduced = 0;
+
+            for (int start = 0; start < sideChain.getNumSamples(); start += blockSize)
+            {
+                const auto n = std::min (blockSize, sideChain.getNumSamples() - start);
+                const float* sideChainBlock[] = { sideChain.getReadPointer (0, start) };
+                float* audioBlock[] = { audio.getWritePointer (0, start), audio.getWritePointer (1, start) };
+                const auto produced = processor.process (n, 1, sideChainBlock, audioBlock, gain.get(), output.get());
+                gains.copyFrom (0, numProduced, gain[0], produced);
+                numProduced += produced;
+            }
+
+            return slice (gains, 0, numProduced);
+        };
+
+        feed (generate ({ 48000.0, 1.0, 1 }, [=] (int, int) { return offset; }));
+        processor.reset();
+        return feed (sine ({ 48000.0, 0.5, 1 }, 40.0, 0.0, juce::MathConstants<double>::halfPi));
+    };
+
+    const auto afterPositive = gainAfterReset (0.2f), afterNegative = gainAfterReset (-0.2f);
+    ASSERT_EQ (afterPositive.getNumSamples(), afterNegative.getNumSamples());
+
+    for (int i = 0; i < afterPositive.getNumSamples(); ++i)
+        ASSERT_EQ (afterPositive.getSample (0, i), afterNegative.getSample (0, i)) << "sample " << i;
+}
+
 /** Asks for a bypass that is called off, a whole one, a return that is called off, and a whole one. */
 auto switchBackAndForth (DynamicsProcessorDspCore& processor)
 {
