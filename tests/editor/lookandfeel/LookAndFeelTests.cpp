@@ -1,6 +1,7 @@
 #include "editor/lookandfeel/DefaultLookAndFeel.h"
 #include "editor/lookandfeel/LookAndFeelLimiter.h"
 #include "resources/Palette.h"
+#include "tests/support/PictureProbes.h"
 #include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,42 @@ TEST (LookAndFeel, ControlPanelMenuDimsTheCurrentChoice)
     LookAndFeelLimiter look;
     EXPECT_EQ (getMenuTextColour (look), Palette::release);
     EXPECT_LT (getMenuTextColour (look, true).getFloatAlpha(), 0.7f);
+}
+
+TEST (LookAndFeel, ControlPanelComboBoxDrawsItsTextItselfAndShortensOnlyExponential)
+{
+    const DefaultLookAndFeel typefaces;
+    LookAndFeelLimiter look;
+    juce::ComboBox box;
+    box.setLookAndFeel (&look);
+    box.addItemList ({ "Exponential", "Exp.", "Exponential decay" }, 1);
+    box.setSize (85, 32);
+
+    const auto paintShowing = [&] (int itemId)
+    {
+        box.setSelectedId (itemId, juce::dontSendNotification);
+        return box.createComponentSnapshot (box.getLocalBounds());
+    };
+
+    const auto isSameAs = [] (const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+
+        return true;
+    };
+
+    const auto shortened = paintShowing (2);
+    EXPECT_GT (findPixels (shortened, { 8, 10, 40, 12 }, isColour (Palette::release.getARGB())).getWidth(), 10);
+    EXPECT_TRUE (isSameAs (paintShowing (1), shortened));
+    EXPECT_FALSE (isSameAs (paintShowing (3), shortened));
+
+    for (auto* child : box.getChildren())
+        EXPECT_FALSE (child->isVisible());
+
+    box.setLookAndFeel (nullptr);
 }
 
 TEST (DefaultLookAndFeel, StaysInstalledUntilItsLastHolderGoes)
