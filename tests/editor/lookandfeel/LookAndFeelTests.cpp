@@ -1,5 +1,6 @@
 #include "editor/lookandfeel/DefaultLookAndFeel.h"
 #include "editor/lookandfeel/LookAndFeelLimiter.h"
+#include "resources/Fonts.h"
 #include "resources/Palette.h"
 #include "tests/support/PictureProbes.h"
 #include "tests/support/Pictures.h"
@@ -121,6 +122,33 @@ TEST (DefaultLookAndFeel, StaysInstalledUntilItsLastHolderGoes)
 
     second.reset();
     EXPECT_FALSE (isInstalled());
+}
+
+TEST (DefaultLookAndFeel, GivesRegularToFontsWithoutAFaceAndLeavesTheEmbeddedFacesTheirOwn)
+{
+    const auto getInk = [] (const juce::Font& font)
+    {
+        juce::Image image (juce::Image::ARGB, 200, 50, true);
+        juce::Graphics g (image);
+        g.setColour (juce::Colours::white);
+        g.setFont (font.withHeight (40.0f));
+        g.drawSingleLineText ("-12.5 dB", 0, 35);
+
+        auto ink = 0.0f;
+
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                ink += image.getPixelAt (x, y).getFloatAlpha();
+
+        return ink;
+    };
+
+    const DefaultLookAndFeel look;
+    const auto regular = getInk (openSansRegular());
+
+    EXPECT_EQ (getInk (juce::Font (14.0f, juce::Font::plain)), regular);
+    EXPECT_LT (getInk (openSansLight()), regular / 1.2f);
+    EXPECT_GT (getInk (openSansSemibold()), regular * 1.2f);
 }
 
 TEST (LookAndFeel, KnobFillsFromWhereItsRangeAndIdSay)
