@@ -40,6 +40,13 @@ TEST (ToggleSwitch, KnobChangesSidesOnAClickAndKeepsItsColourUnderThePointer)
     EXPECT_EQ (getPixel (toggle, 10, 10), Palette::release);
     EXPECT_GT (getPixel (toggle, 30, 0).getGreen(), 200);
 
+    // A text too long for the room beside the knob is made smaller until all of it fits there, rather than cut off.
+    const auto isText = [] (juce::Colour pixel) { return pixel.getGreen() > 100; };
+    const auto longText = findPixels (paintToImage (toggle), { 20, 3, 34, 14 }, isText);
+    EXPECT_LE (longText.getX(), 21);
+    EXPECT_GE (longText.getRight(), 54);
+    EXPECT_LT (longText.getHeight(), 10);
+
     window.moveTo (toggle, { 30, 10 });
     EXPECT_EQ (getPixel (toggle, 10, 10), Palette::release);
     EXPECT_EQ (getPixel (toggle, 30, 0).getGreen(), 0);
