@@ -20,6 +20,16 @@ struct ReleaseCurve
     };
 };
 
+constexpr bool isKnownReleaseCurve (int curve) noexcept
+{
+    return curve >= ReleaseCurve::linear && curve <= ReleaseCurve::pumping;
+}
+
+[[noreturn]] inline void throwUnknownReleaseCurve()
+{
+    throw std::invalid_argument ("curve type could not be found");
+}
+
 /** The progress at which a curve has fallen to 0. The exponential one takes about two spans to get there. */
 constexpr double releaseCurveLength (int curve) noexcept
 {
@@ -43,7 +53,7 @@ inline double releaseCurveGain (int curve, double t)
         case ReleaseCurve::smooth:
             return isOver ? 0.0 : fastmath::tan ((0.58756 - t) * (1.0 / 0.418)) * (1.0 / 7.5) + 0.2;
         case ReleaseCurve::pumping: return 1.0 - t * t;
-        default: throw std::invalid_argument ("curve type could not be found");
+        default: throwUnknownReleaseCurve();
     }
 }
 

@@ -33,6 +33,7 @@ void ReleaseEnvelope::process (int numSamples, float* levels, const float* ceili
     const int64_t manualSpan = releaseSpan;
     const int curveInUse = curve;
     const auto length = releaseCurveLength (curveInUse);
+    const auto isKnownCurve = isKnownReleaseCurve (curveInUse);
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -47,6 +48,11 @@ void ReleaseEnvelope::process (int numSamples, float* levels, const float* ceili
 
         startReleaseIfDue (level, value, ceilings[i]);
         changeSpan (isAutomatic ? automaticSpan (reactivityInUse, periods[i], steps[i]) : manualSpan, length);
+
+        // Every level below the envelope asks for the curve, even once the release has ended.
+        if (! isKnownCurve)
+            throwUnknownReleaseCurve();
+
         levels[i] = value = continueRelease (level, curveInUse, length);
     }
 

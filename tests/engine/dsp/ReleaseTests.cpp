@@ -106,10 +106,19 @@ TEST_F (Release, EndsOnANewPeakOrOnRequest)
     EXPECT_EQ (feed (0.4f), 0.4f);
 }
 
-TEST_F (Release, UnknownCurveThrows)
+TEST_F (Release, UnknownCurveThrowsForEveryLevelBelowTheEnvelope)
 {
-    EXPECT_THAT ([this] { start (5, 1000); },
-                 testing::ThrowsMessage<std::invalid_argument> (testing::StrEq ("curve type could not be found")));
+    const auto throwsUnknownCurve =
+        testing::ThrowsMessage<std::invalid_argument> (testing::StrEq ("curve type could not be found"));
+
+    envelope.setReleaseCurve (5);
+    EXPECT_EQ (feed (0.5f), 0.5f) << "a new peak asks for no curve";
+    EXPECT_THAT ([this] { feed (0.4f); }, throwsUnknownCurve) << "a lower one does, with no release under way";
+
+    start (ReleaseCurve::linear, 1000);
+    decay (10);
+    envelope.setReleaseCurve (-1);
+    EXPECT_THAT ([this] { decay (1); }, throwsUnknownCurve);
 }
 
 TEST (PeriodTracker, SettlesOnTheFundamentalUnderItsHarmonics)
