@@ -64,6 +64,34 @@ TEST (FixedBlockCallbackAdapter, DeliversEverySampleAfterTheSkipOnceAndInOrder)
     EXPECT_EQ (delivered, countFrom (110, (position - 110) / 96 * 96));
 }
 
+TEST (FixedBlockCallbackAdapter, DeliversInTheCallThatCompletesABlockExceptOneCollectedWholeAtItsEnd)
+{
+    struct Case
+    {
+        std::vector<int> callLengths, deliveriesPerCall;
+    };
+
+    for (const auto& c : { Case { std::vector (15, 512), { 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1 } },
+                           Case { { 3840, 0, 1 }, { 3, 0, 1 } } })
+    {
+        FixedBlockCallbackAdapter adapter (960, 1);
+        int numDelivered = 0;
+        adapter.addCallback ([&] (int, const float* const*) { ++numDelivered; });
+
+        std::vector<int> deliveriesPerCall;
+        const std::vector<float> samples (4000);
+        const auto* channel = samples.data();
+
+        for (const auto length : c.callLengths)
+        {
+            adapter.process (length, &channel);
+            deliveriesPerCall.push_back (std::exchange (numDelivered, 0));
+        }
+
+        EXPECT_EQ (deliveriesPerCall, c.deliveriesPerCall);
+    }
+}
+
 TEST (RampedValue, ChangeTakesOneBlockAndSurvivesAnEmptyOne)
 {
     RampedValue value (1.0f);
