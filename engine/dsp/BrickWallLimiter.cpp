@@ -155,7 +155,8 @@ void BrickWallLimiter::computeOutputGains (int numSamples)
 
 int BrickWallLimiter::passThroughDelay (int numSamples, float* const* channels)
 {
-    const auto numHeld = (int) delayLines.front().size();
+    // Without channels nothing is held back, and every sample counts as produced.
+    const auto numHeld = delayLines.empty() ? getLookAheadSamples() - 1 : (int) delayLines.front().size();
     const auto numProduced = std::max (0, numHeld + numSamples - (getLookAheadSamples() - 1));
 
     for (size_t channel = 0; channel < delayLines.size(); ++channel)

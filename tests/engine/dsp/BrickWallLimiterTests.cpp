@@ -224,6 +224,12 @@ TEST (BrickWallLimiter, LimitsExactlyAgainAfterAnEnormousBurst)
     EXPECT_LT (nullDepthDb (limitAfter (80.0), limitAfter (-100.0)), -180.0);
 }
 
+TEST (BrickWallLimiter, WithoutChannelsCountsEverySampleAsProduced)
+{
+    BrickWallLimiter limiter (192000.0f, 64, 0, 9.0f, 1.0001, 4.0f);
+    EXPECT_EQ (limiter.process (64, nullptr, nullptr, nullptr), 64);
+}
+
 TEST (SideChain, KeepsTheSignOfTheLargestAndOfTheFirstAmongEquals)
 {
     const float left[] { 0.1f, -0.5f, 0.3f }, right[] { -0.2f, 0.5f, 0.0f };
