@@ -25,14 +25,20 @@ std::vector<float> countFrom (int first, int length)
 
 TEST (RingQueue, KeepsItsOrderAcrossTheWrapAndRefusesToOverrun)
 {
+    using testing::StrEq;
+    using testing::ThrowsMessage;
+
     RingQueue<float> queue (3);
-    EXPECT_THROW (queue.pop(), std::underflow_error);
-    EXPECT_THROW (queue.max(), std::underflow_error);
+    EXPECT_THAT ([&] { queue.pop(); },
+                 ThrowsMessage<std::underflow_error> (StrEq ("Trying to pop from an empty queue")));
+    EXPECT_THAT ([&] { queue.max(); },
+                 ThrowsMessage<std::underflow_error> (StrEq ("Trying to read from an empty queue")));
 
     for (const auto value : { 9.0f, 2.0f, 5.0f })
         queue.push (value);
 
-    EXPECT_THROW (queue.push (0.0f), std::overflow_error);
+    EXPECT_THAT ([&] { queue.push (0.0f); },
+                 ThrowsMessage<std::overflow_error> (StrEq ("No more memory left in queue")));
     EXPECT_EQ (queue.pop(), 9.0f);
     queue.push (3.0f);
 
