@@ -121,8 +121,9 @@ void MorvaLimiterAudioProcessorEditor::resized()
 void MorvaLimiterAudioProcessorEditor::applyLayout (const EditorLayout& layout)
 {
     const auto isExpanded = layout.isExpanded();
+    const auto lasting = getLastingBounds();
 
-    limiterProcessor.isViewExpanded = isExpanded;
+    limiterProcessor.isViewExpanded = EditorLayout (lasting.getWidth(), lasting.getHeight()).isExpanded();
     applyRefreshRate (isExpanded);
     buttons.setExpanded (isExpanded);
     visualization.setVisible (isExpanded);
@@ -157,8 +158,8 @@ void MorvaLimiterAudioProcessorEditor::applyRefreshRate (bool isExpanded)
 
 void MorvaLimiterAudioProcessorEditor::storeSize()
 {
-    limiterProcessor.windowWidth = getWidth();
-    limiterProcessor.windowHeight = getHeight();
+    limiterProcessor.windowWidth = getLastingBounds().getWidth();
+    limiterProcessor.windowHeight = getLastingBounds().getHeight();
 }
 
 //==============================================================================
@@ -325,10 +326,18 @@ void MorvaLimiterAudioProcessorEditor::blurBackgroundVisibilityChanged (BlurBack
         if (! window.isVisible())
             window.setSavedSize (getWidth(), getHeight());
 
+        if (! boundsUnderOverlays.has_value())
+            boundsUnderOverlays = getLocalBounds();
+
         resizeTo (EditorLayout::makeRoom (getLocalBounds(), window.getRequiredSize()));
         setResizable (false, false);
         return;
     }
+
+    const auto overlays = getOverlays();
+
+    if (std::none_of (overlays.begin(), overlays.end(), [] (auto* overlay) { return overlay->isVisible(); }))
+        boundsUnderOverlays.reset();
 
     setResizable (true, true);
     resizeTo (window.getSavedSize());

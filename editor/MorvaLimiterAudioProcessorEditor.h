@@ -41,6 +41,11 @@ public:
     /** For the processor's timer, which shows the automatic release time and the make-up gain there. */
     LimiterControls& getLimiterControls() { return controls; }
 
+    /** The size to keep in the project and to open at next time. An overlay that needs more room enlarges the
+        editor only while it is open, so this is the size from before the first overlay opened.
+    */
+    juce::Rectangle<int> getLastingBounds() const { return boundsUnderOverlays.value_or (getLocalBounds()); }
+
     void paint (juce::Graphics&) override;
     void resized() override;
     void mouseEnter (const juce::MouseEvent&) override;
@@ -95,6 +100,7 @@ private:
     DialogueBox dialogueBox;
     BypassOverlay bypassOverlay;
     juce::TooltipWindow tooltipWindow;
+    std::optional<juce::Rectangle<int>> boundsUnderOverlays;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MorvaLimiterAudioProcessorEditor)
 };

@@ -19,7 +19,7 @@ LimiterControls* findOpenControls (const juce::AudioProcessor& processor)
 juce::AudioProcessorEditor* MorvaLimiterAudioProcessor::createEditor()
 {
     auto* const editor = new MorvaLimiterAudioProcessorEditor (*this);
-    editorSize.watch (*editor);
+    editorSize.watch (*editor, [editor] { return editor->getLastingBounds(); });
     return editor;
 }
 

@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -12,9 +13,11 @@ namespace morva
 class EditorSizeWatcher final : private juce::ComponentListener
 {
 public:
-    /** Message thread. The editor must not outlive the watcher. */
-    void watch (juce::Component& editor)
+    /** Message thread. The editor must not outlive the watcher, and gives the size that it wants kept, which an
+        overlay's temporary room leaves out. */
+    void watch (juce::Component& editor, std::function<juce::Rectangle<int>()> getLastingBounds)
     {
+        lastingBounds = std::move (getLastingBounds);
         editor.addComponentListener (this);
         componentMovedOrResized (editor, false, true);
     }
@@ -27,10 +30,11 @@ public:
     }
 
 private:
-    void componentMovedOrResized (juce::Component& editor, bool, bool) override
+    void componentMovedOrResized (juce::Component&, bool, bool) override
     {
+        const auto lasting = lastingBounds();
         const std::lock_guard lock (mutex);
-        bounds = editor.getLocalBounds();
+        bounds = lasting;
     }
 
     void componentBeingDeleted (juce::Component&) override
@@ -39,6 +43,7 @@ private:
         bounds.reset();
     }
 
+    std::function<juce::Rectangle<int>()> lastingBounds;
     mutable std::mutex mutex;
     std::optional<juce::Rectangle<int>> bounds;
 };

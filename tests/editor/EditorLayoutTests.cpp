@@ -118,5 +118,24 @@ TEST_F (Layout, MakesRoomForTheAboutWindowAndGivesItBack)
     }
 }
 
+TEST_F (Layout, TheRoomThatAnOverlayTakesIsNeitherSavedNorReopened)
+{
+    open();
+    click ("expandButton");
+    click ("infoButton");
+    ASSERT_EQ (getSize(), "580 x 460");
+
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+    const auto saved = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    ASSERT_NE (saved, nullptr);
+    EXPECT_EQ (saved->getIntAttribute ("WindowWidth"), 580);
+    EXPECT_EQ (saved->getIntAttribute ("WindowHeight"), 135);
+    EXPECT_EQ (saved->getIntAttribute ("IsViewExpanded"), 0);
+
+    open();
+    EXPECT_EQ (getSize(), "580 x 135");
+}
+
 } // namespace
 } // namespace morva::test
