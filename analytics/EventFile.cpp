@@ -64,12 +64,17 @@ juce::File EventFile::getDefaultLocation()
         .getChildFile ("analytics_events.xml");
 }
 
-std::optional<AnalyticsEventQueue> EventFile::parse (const juce::String& text)
+std::unique_ptr<juce::XmlElement> EventFile::parseRoot (const juce::String& text)
 {
     if (! isReadableXml (text.toRawUTF8(), text.getNumBytesAsUTF8()))
-        return std::nullopt;
+        return nullptr;
 
-    const auto root = juce::parseXMLIfTagMatches (text, rootTag);
+    return juce::parseXMLIfTagMatches (text, rootTag);
+}
+
+std::optional<AnalyticsEventQueue> EventFile::parse (const juce::String& text)
+{
+    const auto root = parseRoot (text);
 
     if (root == nullptr)
         return std::nullopt;
@@ -85,7 +90,8 @@ std::optional<AnalyticsEventQueue> EventFile::parse (const juce::String& text)
 
 void EventFile::append (const AnalyticsEventQueue& events) const
 {
-    auto root = juce::parseXMLIfTagMatches (file.loadFileAsString(), rootTag);
+    // Read through the same check as when restoring: at shutdown, a damaged file must not hang the host.
+    auto root = parseRoot (file.loadFileAsString());
 
     if (root == nullptr)
         root = std::make_unique<juce::XmlElement> (rootTag);

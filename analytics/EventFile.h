@@ -31,6 +31,9 @@ public:
     AnalyticsEventQueue takeAll() const;
 
 private:
+    /** The root of an event file's text, or nothing if the text is not that of an event file. */
+    static std::unique_ptr<juce::XmlElement> parseRoot (const juce::String& text);
+
     const juce::File file;
 };
 

@@ -42,7 +42,9 @@ TEST (EventFile, AppendsToWhatAnotherRunStoredAndGivesEverythingBackOnce)
 
 TEST (EventFile, ForeignFileIsLeftAloneWhenReadingAndReplacedWhenWriting)
 {
-    for (const auto* text : { "not XML", "<other><child/></other>", "<events><cut name=\"short" })
+    // The last would hold JUCE's parser for ever.
+    for (const auto* text : { "not XML", "<other><child/></other>", "<events><cut name=\"short",
+                              "<events><google_analytics_event name=\"A\"/><?x?>text</events>" })
     {
         SCOPED_TRACE (text);
         const juce::TemporaryFile temporary;
