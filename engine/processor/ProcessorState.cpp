@@ -76,6 +76,12 @@ void MorvaLimiterAudioProcessor::openSettings()
     options.millisecondsBeforeSaving = 3000;
     options.storageFormat = juce::PropertiesFile::storeAsXML;
 
+    // JUCE starts afresh from a settings file that it can't read, and replaces it at the next save. Text that would
+    // hold its parser for ever, or carry it past the end, goes before the parser sees it, to the same end.
+    if (const auto file = options.getDefaultFile(); file.existsAsFile())
+        if (const auto text = file.loadFileAsString(); ! isReadableXml (text.toRawUTF8(), text.getNumBytesAsUTF8()))
+            file.deleteFile();
+
     settings.setStorageParameters (options);
     readViewSettings (*settings.getUserSettings());
 }

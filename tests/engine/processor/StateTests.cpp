@@ -329,4 +329,19 @@ TEST (SettingsFile, ValuesOutOfRangeAreBroughtBack)
     EXPECT_EQ (rig.processor.verticalScaling, 16.0f);
 }
 
+TEST (SettingsFile, DamagedOneGivesWayToAFreshOne)
+{
+    // JUCE's parser would go round this for ever, in the constructor of every new instance.
+    getSettingsFile().create();
+    getSettingsFile().replaceWithText ("<PROPERTIES><VALUE name='VerticalScaling' val='30'/><?x?>text</PROPERTIES>");
+
+    ProcessorRig rig;
+    EXPECT_EQ (rig.processor.verticalScaling, 16.0f);
+
+    rig.processor.verticalScaling = 40.0f;
+    rig.prepare();
+    rig.save();
+    EXPECT_EQ (ProcessorRig().processor.verticalScaling, 40.0f);
+}
+
 } // namespace morva::test
