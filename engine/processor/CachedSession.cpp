@@ -128,6 +128,7 @@ void checkChannelCount (int saved, int loaded)
 //==============================================================================
 void writeCachedSession (const HistoryTruePeakBrickWallLimiter& limiter, juce::OutputStream& stream)
 {
+    stream.setPosition (0);
     stream.writeInt (magicNumber);
     stream.writeInt (formatVersion);
     stream.writeFloat (limiter.getSampleRate());
@@ -155,6 +156,8 @@ void writeCachedSession (const HistoryTruePeakBrickWallLimiter& limiter, juce::O
 std::shared_ptr<HistoryTruePeakBrickWallLimiter> readCachedSession (juce::InputStream& stream, int blockSize,
                                                                     int numChannels)
 {
+    stream.setPosition (0);
+
     if (stream.readInt() != magicNumber)
         throw std::runtime_error ("File is not in the expected format");
 

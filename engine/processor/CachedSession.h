@@ -24,10 +24,11 @@
 namespace morva
 {
 
+/** Writes the record from the start of the stream. */
 void writeCachedSession (const HistoryTruePeakBrickWallLimiter& limiter, juce::OutputStream& stream);
 
-/** Makes a limiter that holds the record's history. Throws unless the record is whole, sound and for numChannels.
-    The stream must know its length: no count is trusted beyond the bytes that are left. */
+/** Makes a limiter that holds the history of the record at the start of the stream. Throws unless the record is whole,
+    sound and for numChannels. The stream must know its length: no count is trusted beyond the bytes that are left. */
 std::shared_ptr<HistoryTruePeakBrickWallLimiter> readCachedSession (juce::InputStream& stream, int blockSize,
                                                                     int numChannels);
 

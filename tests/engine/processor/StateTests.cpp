@@ -87,6 +87,51 @@ TEST (CachedSession, MatchesHandWrittenBytesBothWays)
     EXPECT_THAT (read->overRanges.getRanges(), ElementsAre (PositionRange { 960, 1919 }));
 }
 
+TEST (CachedSession, IsReadFromTheStartOfAStreamAndRefusedWithItsReason)
+{
+    const auto whole = handWrittenRecord();
+
+    const HistoryTruePeakBrickWallLimiter limiter (48000.0f, 512, 2, 9.0f, 4.0f);
+    juce::MemoryOutputStream fresh, used;
+    used << "stale";
+    writeCachedSession (limiter, fresh);
+    writeCachedSession (limiter, used);
+    EXPECT_EQ (used.getMemoryBlock(), fresh.getMemoryBlock());
+
+    struct Refusal
+    {
+        MemoryBlock record;
+        int numChannels;
+        std::string message;
+    };
+
+    const Refusal refusals[] {
+        { whole, 2, {} },
+        { withField (whole, 0, 1), 2, "File is not in the expected format" },
+        { withField (whole, 4, 1), 2, "File has been saved using a different version of the software" },
+        { whole, 1, "Session has been saved with 2 channels but plugin is loaded with 1 channels" },
+        { withField (whole, 16, 0), 0, "Session has been saved with 0 channels" },
+        { withField (whole, 52, int64_t (0x100000000 + 1000)), 2,
+          "Could not load history: history blocksize in session file doesn't match history blocksize in meter." },
+    };
+
+    for (const auto& [record, numChannels, message] : refusals)
+    {
+        juce::MemoryInputStream stream (record, false);
+        stream.skipNextBytes (5);
+
+        try
+        {
+            EXPECT_NE (readCachedSession (stream, 512, numChannels), nullptr);
+            EXPECT_EQ (message, "");
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_EQ (error.what(), message);
+        }
+    }
+}
+
 TEST (CachedSession, DamagedOneIsDroppedAndTheRestOfTheStateApplies)
 {
     const auto whole = handWrittenRecord();
