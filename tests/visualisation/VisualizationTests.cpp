@@ -170,6 +170,39 @@ TEST_F (VisualizationTest, ThePointerBringsUpTheReadOutAndTheHoverLine)
     }
 }
 
+TEST_F (VisualizationTest, TheStripBringsTheChosenPeakToTheFore)
+{
+    // The output 4 dB above the limited peak. Down the strip: the output's top at y 12.5, the foot of the faint
+    // reduction at 25.6, then the threshold line and the top of the limited peak at 29.
+    playLimitedTone (4.0f);
+    auto& strip = graph.getPreview();
+
+    struct Case
+    {
+        HighlightMode mode;
+        juce::uint32 inReduction, belowReduction, onThreshold, inPeak;
+    };
+
+    // The output's gradient at full strength, at a fifth over the background, or flat in its darker colour.
+    const Case cases[] { { HighlightMode::none, 0xffad52a2, 0xff8158b2, 0xff50485f, 0xff005e7b },
+                         { HighlightMode::truePeak, 0xff6f2553, 0xff312147, 0xff3d3b45, 0xff005e7b },
+                         { HighlightMode::output, 0xff8b328c, 0xff5b3499, 0xff5b3499, 0xff5b3499 } };
+
+    for (const auto& [mode, inReduction, belowReduction, onThreshold, inPeak] : cases)
+    {
+        SCOPED_TRACE (static_cast<int> (mode));
+        strip.setHighlightMode (mode);
+        juce::Image picture (juce::Image::ARGB, strip.getWidth(), strip.getHeight(), true);
+        juce::Graphics g (picture);
+        strip.paint (g);
+
+        EXPECT_TRUE (isColour (inReduction, 4) (picture.getPixelAt (50, 20)));
+        EXPECT_TRUE (isColour (belowReduction, 4) (picture.getPixelAt (50, 26)));
+        EXPECT_TRUE (isColour (onThreshold, 4) (picture.getPixelAt (50, 28)));
+        EXPECT_TRUE (isColour (inPeak, 4) (picture.getPixelAt (50, 40)));
+    }
+}
+
 TEST_F (VisualizationTest, MetersAndThresholdLineShowTheLiveLevels)
 {
     TestWindow window (display);
