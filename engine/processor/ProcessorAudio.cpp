@@ -48,16 +48,20 @@ void moveToEndOfBlock (juce::AudioBuffer<float>& buffer, int produced)
     }
 }
 
-/** In samples from the edit's origin. The sum is of whole numbers: rounding it could make a steady transport jump. */
+/** In samples from the edit's origin: the sum truncated towards zero, and never below it. The host's count is whole,
+    so only the origin is rounded, and a steady transport moves by exactly its blocks. */
 uint64_t getProjectPosition (const juce::AudioPlayHead::PositionInfo& info, double sampleRate)
 {
     const auto time = static_cast<uint64_t> (std::max<int64_t> (0, info.getTimeInSamples().orFallback (0)));
     const auto origin = info.getEditOriginTime().orFallback (0.0) * sampleRate;
 
     // A NaN or an absurd origin can't be converted, and is taken for none.
-    const auto distance = std::abs (origin) < 1.0e18 ? static_cast<uint64_t> (std::abs (origin)) : 0;
+    if (! (std::abs (origin) < 1.0e18))
+        return time;
 
-    return origin < 0.0 ? time - std::min (time, distance) : time + distance;
+    // Truncating the sum rounds an origin that adds down, and one that takes away up.
+    return origin < 0.0 ? time - std::min (time, static_cast<uint64_t> (std::ceil (-origin)))
+                        : time + static_cast<uint64_t> (origin);
 }
 
 void setRecording (HistoryTruePeakBrickWallLimiter& limiter, bool shouldRecord)

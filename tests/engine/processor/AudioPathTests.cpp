@@ -283,6 +283,25 @@ TEST (Transport, HistoryFollowsThePlayHeadOnlyWhereRemeteringIsSupported)
     }
 }
 
+TEST (Transport, PositionIsTheHostsCountPlusTheEditOriginTruncatedAsAWhole)
+{
+    const std::tuple<int64_t, double, uint64_t> cases[] {
+        { 1000, 0.0, 1000 }, { 1000, 2.4, 1002 }, { 1000, -2.4, 997 }, { 2, -2.4, 0 }, { -500, 3.0, 3 },
+    };
+
+    for (const auto& [timeInSamples, originSamples, expected] : cases)
+    {
+        ProcessorRig rig;
+        rig.prepare();
+        rig.isPlaying = false;
+        rig.timeInSamples = timeInSamples;
+        rig.editOriginSeconds = originSamples / 48000.0;
+        rig.play (silence ({ 48000.0, 0.001 }));
+
+        EXPECT_EQ (rig.getLimiter()->getFurthestPosition(), expected) << timeInSamples << " " << originSamples;
+    }
+}
+
 TEST (Transport, JumpWhileStoppedDropsTheAudioFromTheOldPlace)
 {
     ProcessorRig rig;
