@@ -10,12 +10,15 @@ Dither::Dither (int channels, double rate) : numChannels (std::max (1, channels)
 
 void Dither::setNoiseShape (int shape)
 {
-    const auto lowShelf = [this] (double frequencyHz, double q, float gain)
-    { return juce::IIRCoefficients::makeLowShelf (sampleRate, frequencyHz, q, gain); };
+    // At low rates a shelf would lie beyond the Nyquist frequency, where the design formula is unstable: below 28 kHz
+    // the top one, and below 2 kHz the others.
+    const auto withinBand = [this] (double frequencyHz) { return std::min (frequencyHz, sampleRate / 2); };
 
-    // Below 28 kHz the top shelf would lie beyond the Nyquist frequency, where the design formula is unstable.
-    const auto highShelf = [this] (double frequencyHz, double q, float gain)
-    { return juce::IIRCoefficients::makeHighShelf (sampleRate, std::min (frequencyHz, sampleRate / 2), q, gain); };
+    const auto lowShelf = [&] (double frequencyHz, double q, float gain)
+    { return juce::IIRCoefficients::makeLowShelf (sampleRate, withinBand (frequencyHz), q, gain); };
+
+    const auto highShelf = [&] (double frequencyHz, double q, float gain)
+    { return juce::IIRCoefficients::makeHighShelf (sampleRate, withinBand (frequencyHz), q, gain); };
 
     if (shape == 0)
     {

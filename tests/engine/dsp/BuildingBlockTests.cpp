@@ -170,4 +170,20 @@ TEST (Dither, EachShapeRetunesOnlyItsOwnFilters)
     EXPECT_THAT (getTuning (dither), ElementsAre (testing::Ne (initial[0]), testing::Ne (initial[1]), initial[2]));
 }
 
+TEST (Dither, EveryShapeKeepsItsShelvesWithinTheBandAtAnyRate)
+{
+    for (const auto rate : { 1000.0, 1500.0, 22050.0, 192000.0 })
+    {
+        for (const auto shape : { 0, 1, 2 })
+        {
+            Dither dither (1, rate);
+            dither.setNoiseShape (shape);
+
+            for (const auto* shelf : { &dither.shelfA, &dither.shelfB, &dither.shelfC })
+                for (const auto coefficient : shelf->getCoefficients().coefficients)
+                    EXPECT_TRUE (std::isfinite (coefficient)) << rate << " Hz, shape " << shape;
+        }
+    }
+}
+
 } // namespace morva::test
