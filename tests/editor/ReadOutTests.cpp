@@ -83,6 +83,9 @@ TEST_F (ReadOuts, AGainKnobUnderThePointerBringsItsSignalToTheMeters)
     open();
     ASSERT_TRUE (comeToShow (-3.05, 6.05, -4.55));
 
+    // Nothing plays from here on, and each tick would let the bars fall a little further.
+    editor->stopTimer();
+
     auto& meter = find<MultimeterComponent>();
     const auto getColumnTop = [&]
     { return findInColumn (paintToImage (meter), meter.getWidth() / 2, isColour (0xff23183e)).getBottom(); };
