@@ -44,6 +44,11 @@ inline const juce::Colour basicMeterBackground { 0xff060638 };
 inline const juce::Colour doubleMeterBackground { 0xff14477e };
 inline const juce::Colour outerGainReduction { 0xffff4f95 };
 inline const juce::Colour innerGainReduction { 0xffaf3f64 };
+inline const juce::Colour meterYellow { 0xfff8f474 };
+inline const juce::Colour meterAqua { 0xff00ffcb };
+inline const juce::Colour meterViolet { 0xffc063cf };
+inline const juce::Colour meterSky { 0xff61d7e5 };
+inline const juce::Colour meterGrey { 0xffcccccc };
 
 // Loudness.
 inline const juce::Colour rmsAreaBottom { 0x305b3499 }; // Translucent.

@@ -1,5 +1,7 @@
 #include "visualisation/MeterColours.h"
 
+#include "resources/Palette.h"
+
 namespace morva
 {
 namespace
@@ -9,16 +11,28 @@ struct Scheme
     juce::uint32 bright, dark;
 };
 
-constexpr std::array<Scheme, 10> schemes { { { 0x00e87c, 0x00907e },
-                                             { 0x00d0ce, 0x005e7b },
-                                             { 0x00e87c, 0x00907e },
-                                             { 0xac80ce, 0x5b3499 },
-                                             { 0xbfed6d, 0x729b23 },
-                                             { 0xf8f474, 0xf8f474 },
-                                             { 0x00ffcb, 0x00ffcb },
-                                             { 0xc063cf, 0xc063cf },
-                                             { 0x61d7e5, 0x61d7e5 },
-                                             { 0xcccccc, 0xcccccc } } };
+juce::uint32 rgbOf (juce::Colour colour)
+{
+    return colour.getARGB() & 0x00ffffff;
+}
+
+// Built on first use: the palette's colours are only certain to exist once static initialisation is over.
+const std::array<Scheme, 10>& getSchemes()
+{
+    static const std::array<Scheme, 10> schemes { {
+        { rgbOf (Palette::shortTerm), rgbOf (Palette::shortTermDark) },
+        { rgbOf (Palette::truePeak), rgbOf (Palette::truePeakDark) },
+        { rgbOf (Palette::shortTerm), rgbOf (Palette::shortTermDark) },
+        { rgbOf (Palette::output), rgbOf (Palette::outputDark) },
+        { rgbOf (Palette::momentary), rgbOf (Palette::momentaryDark) },
+        { rgbOf (Palette::meterYellow), rgbOf (Palette::meterYellow) },
+        { rgbOf (Palette::meterAqua), rgbOf (Palette::meterAqua) },
+        { rgbOf (Palette::meterViolet), rgbOf (Palette::meterViolet) },
+        { rgbOf (Palette::meterSky), rgbOf (Palette::meterSky) },
+        { rgbOf (Palette::meterGrey), rgbOf (Palette::meterGrey) },
+    } };
+    return schemes;
+}
 
 juce::Colour makeOpaque (juce::uint32 rgb)
 {
@@ -28,6 +42,8 @@ juce::Colour makeOpaque (juce::uint32 rgb)
 
 void getMeterColours (MeterColours& buffer, int scheme)
 {
+    const auto& schemes = getSchemes();
+
     if (scheme < 1 || scheme > static_cast<int> (schemes.size()))
         return;
 
