@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/dsp/Decibels.h"
 #include "visualisation/GraphPath.h"
 
 namespace morva
@@ -47,7 +48,7 @@ auto makeSource (SourceProvider<Processor> provider, Getter getter, Result fallb
 template <typename Processor, typename Getter>
 SeriesSource makeSeriesSource (SourceProvider<Processor> provider, Getter getter)
 {
-    return makeSource (std::move (provider), getter, -std::numeric_limits<float>::infinity());
+    return makeSource (std::move (provider), getter, minusInfinityDb);
 }
 
 /** An empty history while there is no processor. */

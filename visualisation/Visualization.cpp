@@ -1,5 +1,6 @@
 #include "visualisation/Visualization.h"
 
+#include "engine/dsp/Decibels.h"
 #include "engine/processor/MorvaLimiterAudioProcessor.h"
 #include "resources/Palette.h"
 
@@ -17,8 +18,6 @@ constexpr int narrowestGap = 2, widestGap = 10;
 constexpr int truePeakBar = 0, outputBar = 1, barsPerMeter = 2;
 constexpr int truePeakScheme = 2, outputScheme = 4;
 constexpr int initialMeterIntervalMs = 20;
-
-constexpr float silenceDb = -std::numeric_limits<float>::infinity();
 
 void placeLine (juce::DrawableRectangle& line, int left, int right, float y)
 {
@@ -126,13 +125,13 @@ void Visualization::feedMeters (const HistoryTruePeakBrickWallLimiter& limiter)
 
     for (const auto& meter : channelMeters)
     {
-        meter->setLevel (isBypassed ? silenceDb : limiter.getChannelTruePeakLevel (channel), truePeakBar);
-        meter->setLevel (isBypassed ? silenceDb : limiter.getChannelTruePeakOutputLevel (channel), outputBar);
+        meter->setLevel (isBypassed ? minusInfinityDb : limiter.getChannelTruePeakLevel (channel), truePeakBar);
+        meter->setLevel (isBypassed ? minusInfinityDb : limiter.getChannelTruePeakOutputLevel (channel), outputBar);
         ++channel;
     }
 
-    mainMeter.setGainReduction (isBypassed ? silenceDb : limiter.getGainReduction());
-    mainMeter.setLevel (silenceDb, 0.0f);
+    mainMeter.setGainReduction (isBypassed ? minusInfinityDb : limiter.getGainReduction());
+    mainMeter.setLevel (minusInfinityDb, 0.0f);
 }
 
 void Visualization::updateThresholdLine()
