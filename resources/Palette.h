@@ -37,6 +37,8 @@ inline const juce::Colour truePeakAreaBottom { 0x30005e7b };
 inline const juce::Colour previewThreshold { 0xff444444 };
 inline const juce::Colour grid { 0x8059516e };
 inline const juce::Colour hoverLine { 0x64ffffff };
+inline const juce::Colour playHead { 0xffffffff };
+inline const juce::Colour scopeDetached { 0xffadd8e6 }; // Also, translucent, the grips of every scope.
 inline const juce::Colour scaleLabel { 0xff8c8c8c };
 
 // The spare meters.

@@ -151,7 +151,7 @@ void HistoryView::paintOverChildren (juce::Graphics& g)
     }
 
     if (const auto playX = window.getX (playPositionMs); playX >= 1.0f && playX < static_cast<float> (window.width))
-        drawTimeMarker (g, static_cast<int> (playX), juce::Colours::white);
+        drawTimeMarker (g, static_cast<int> (playX), Palette::playHead);
 }
 
 void HistoryView::drawTimeMarker (juce::Graphics& g, int x, juce::Colour colour) const

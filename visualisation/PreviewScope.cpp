@@ -53,7 +53,7 @@ juce::Colour PreviewScope::getOutlineColour() const
     if (isResizing())
         return juce::Colours::white;
 
-    return detached ? juce::Colours::lightblue : Palette::neutral;
+    return detached ? Palette::scopeDetached : Palette::neutral;
 }
 
 void PreviewScope::paint (juce::Graphics& g)
@@ -68,7 +68,7 @@ void PreviewScope::paint (juce::Graphics& g)
         g.fillAll();
     }
 
-    g.setColour (juce::Colours::lightblue.withAlpha (0.5f));
+    g.setColour (Palette::scopeDetached.withAlpha (0.5f));
 
     const auto drawGrip = [&] (int barX, int tipsX)
     {

@@ -227,7 +227,7 @@ void PreviewSection::paint (juce::Graphics& g)
     if (const auto playX = xForTime (playPositionMs);
         playX >= 0.0f && playX + playHeadMarginPixels < static_cast<float> (getWidth()))
     {
-        g.setColour (juce::Colours::white);
+        g.setColour (Palette::playHead);
         g.fillRect (static_cast<int> (playX), 0, 1, getHeight());
     }
 
