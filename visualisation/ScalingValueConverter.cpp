@@ -29,6 +29,11 @@ float ScalingValueConverter::toDecibels (float proportion) const
     return verticalScaling * std::log10 (std::clamp (proportion, std::numeric_limits<float>::epsilon(), 1.0f));
 }
 
+float ScalingValueConverter::getScalingFor (float levelDb, float proportion)
+{
+    return levelDb / std::log10 (proportion);
+}
+
 void ScalingValueConverter::setScalingValue (float value)
 {
     if (value <= 0.0f)

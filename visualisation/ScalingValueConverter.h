@@ -30,6 +30,10 @@ public:
     /** The inverse of toProportion(). Always finite: the bottom of a view is some seven decades down. */
     float toDecibels (float proportion) const;
 
+    /** The vertical scaling at which a level is drawn at a proportion of the height: toProportion() solved for the
+        scaling. Not a number where no scaling fits: below the bottom of a view, and for 0 dB at its top. */
+    static float getScalingFor (float levelDb, float proportion);
+
     float getScalingValue() const { return verticalScaling; }
 
     /** Stores the vertical scaling and then calls the callbacks. Throws std::runtime_error unless it is positive. */

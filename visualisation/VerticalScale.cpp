@@ -115,7 +115,7 @@ void VerticalScale::mouseDrag (const juce::MouseEvent& event)
 
     // The scaling at which the grabbed level lies under the pointer. Below the scale there is none.
     const auto y = std::trunc (event.position.y - fontHeight);
-    const auto scaling = grabbedDb / std::log10 (1.0f - y / getUsableHeight());
+    const auto scaling = ScalingValueConverter::getScalingFor (grabbedDb, 1.0f - y / getUsableHeight());
 
     if (! std::isnan (scaling))
         converter->setScalingValue (scalingRange.clipValue (scaling));

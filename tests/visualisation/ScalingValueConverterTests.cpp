@@ -19,6 +19,15 @@ TEST (ScalingValueConverter, MapsEveryLevelIntoTheViewAndBack)
     EXPECT_NEAR (converter.toDecibels (0.0f), -110.8f, 0.1f);
 }
 
+TEST (ScalingValueConverter, FindsTheScalingThatDrawsALevelAtAHeight)
+{
+    EXPECT_FLOAT_EQ (ScalingValueConverter::getScalingFor (-16.0f, 0.1f), 16.0f);
+    EXPECT_FLOAT_EQ (ScalingValueConverter::getScalingFor (-48.0f, 0.001f), 16.0f);
+
+    for (const auto& [levelDb, proportion] : { std::pair { -16.0f, -0.5f }, { 0.0f, 1.0f } })
+        EXPECT_TRUE (std::isnan (ScalingValueConverter::getScalingFor (levelDb, proportion))) << proportion;
+}
+
 TEST (ScalingValueConverter, OnlyAValidVerticalScalingCallsBack)
 {
     ScalingValueConverter converter (16.0f, 50.0f);
