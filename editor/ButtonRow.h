@@ -5,7 +5,10 @@
 namespace morva
 {
 
-/** The five icon buttons at the editor's top right. What they do is up to their listener. */
+/** The five icon buttons at the editor's top right. What they do is up to their listener.
+
+    Message thread only.
+*/
 class ButtonRow final : public juce::Component
 {
 public:

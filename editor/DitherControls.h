@@ -10,6 +10,8 @@ class MorvaLimiterAudioProcessor;
 
 /** The dither panel and its icon, wired to the processor's dither settings.
     The audio is not dithered, so the editor builds them but shows neither.
+
+    Message thread only.
 */
 class DitherControls final : private juce::Button::Listener
 {

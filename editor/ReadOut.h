@@ -7,7 +7,10 @@
 namespace morva
 {
 
-/** One held level as a number, with a caption and a unit that reads upwards beside it: three labels on a panel. */
+/** One held level as a number, with a caption and a unit that reads upwards beside it: three labels on a panel.
+
+    Message thread only.
+*/
 class ReadOut
 {
 public:

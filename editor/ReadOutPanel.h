@@ -9,6 +9,8 @@ namespace morva
 
 /** The editor's three numbers: the gain reduction, and the true peak before and after the output gain, of which a
     switch chooses the one that is shown large. Laid out for 175 x 90 pixels.
+
+    Message thread only.
 */
 class ReadOutPanel final : public juce::Component
 {

@@ -20,6 +20,8 @@ struct GraphPoint
 
     A history only changes where the play head passes, so an update reads just those buckets and the ones that have
     newly come into the stretch. Its cost does not depend on the length of the history.
+
+    Message thread only. The history may be written meanwhile.
 */
 class DecimatedHistory
 {

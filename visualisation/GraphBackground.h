@@ -5,7 +5,10 @@
 
 namespace morva
 {
-/** Carries the time axis of a history graph and keeps it at the graph's zoom. */
+/** Carries the time axis of a history graph and keeps it at the graph's zoom.
+
+    Message thread only.
+*/
 class GraphBackground final : public juce::Component
 {
 public:

@@ -21,6 +21,8 @@ struct LevelTicks
 
 /** The level grid, laid over the history and the meters: shaded bands across the one, tick marks across the others.
     Clicks go through it.
+
+    Message thread only.
 */
 class HorizontalLines final : public juce::Component
 {

@@ -7,7 +7,10 @@
 
 namespace morva
 {
-/** The box beside the pointer that tells the time under it, and what each series of a history graph held then. */
+/** The box beside the pointer that tells the time under it, and what each series of a history graph held then.
+
+    Message thread only.
+*/
 struct HoverReadout
 {
     enum class Marker

@@ -7,6 +7,8 @@ namespace morva
 {
 /** A frame that marks a stretch of time on its parent. The user can drag it sideways and resize it by its two grips;
     the parent asks on every tick what is going on, and places the frame whenever nobody holds it.
+
+    Message thread only.
 */
 class PreviewScope final : public juce::Component, public ZoomDraggingBoundsConstrainer
 {

@@ -10,7 +10,10 @@ namespace morva
 /** Gives the ranges that touch a stretch of sample positions, with those closer than a gap joined. */
 using RangeSource = std::function<std::vector<PositionRange> (PositionRange stretch, uint64_t gap)>;
 
-/** A row of bars that mark ranges of a history, such as its overs. It keeps only those that can be seen. */
+/** A row of bars that mark ranges of a history, such as its overs. It keeps only those that can be seen.
+
+    Message thread only.
+*/
 class RangeBars
 {
 public:

@@ -6,7 +6,10 @@
 
 namespace morva
 {
-/** The time axis of a history graph: a line and a label every so often, at a step that follows the zoom. */
+/** The time axis of a history graph: a line and a label every so often, at a step that follows the zoom.
+
+    Message thread only.
+*/
 class TimeLine final : public juce::Component
 {
 public:

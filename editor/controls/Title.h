@@ -5,7 +5,10 @@
 namespace morva
 {
 
-/** The logo, scaled to cover the component from its left edge: a square Title shows the mark alone. */
+/** The logo, scaled to cover the component from its left edge: a square Title shows the mark alone.
+
+    Message thread only.
+*/
 class Title final : public juce::Component
 {
 public:

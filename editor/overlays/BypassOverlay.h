@@ -5,7 +5,10 @@
 namespace morva
 {
 
-/** Covers the editor while the user has bypassed the limiter. A click anywhere closes it. */
+/** Covers the editor while the user has bypassed the limiter. A click anywhere closes it.
+
+    Message thread only.
+*/
 class BypassOverlay final : public BlurBackgroundComponent
 {
 public:

@@ -7,6 +7,8 @@ namespace morva
 
 /** A message with an "Ok" button, or a question with "Yes" and "No".
     Any answer closes the box and sends a change message.
+
+    Message thread only.
 */
 class DialogueBox final : public BlurBackgroundComponent, public juce::ChangeBroadcaster, private juce::Button::Listener
 {

@@ -5,7 +5,10 @@
 namespace morva
 {
 
-/** Shows an error that the processor has stored. The user cannot close it. */
+/** Shows an error that the processor has stored. The user cannot close it.
+
+    Message thread only.
+*/
 class ErrorWindow final : public BlurBackgroundComponent
 {
 public:

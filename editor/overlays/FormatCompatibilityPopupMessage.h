@@ -5,7 +5,10 @@
 namespace morva
 {
 
-/** The speech bubble that says that the history cannot follow this host's play head. Its arrow points up. */
+/** The speech bubble that says that the history cannot follow this host's play head. Its arrow points up.
+
+    Message thread only.
+*/
 class FormatCompatibilityPopupMessage final : public juce::Component
 {
 public:

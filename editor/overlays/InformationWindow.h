@@ -6,7 +6,10 @@
 namespace morva
 {
 
-/** The About window: title, version, credits with their licences, and a link to a newer release if one is known. */
+/** The About window: title, version, credits with their licences, and a link to a newer release if one is known.
+
+    Message thread only.
+*/
 class InformationWindow final : public BlurBackgroundComponent
 {
 public:
