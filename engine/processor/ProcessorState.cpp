@@ -56,6 +56,28 @@ bool holdsReadableXml (const void* data, int sizeInBytes)
                           static_cast<size_t> (std::min (sizeInBytes - headerSize, length)));
 }
 
+/** Whether JUCE's XML parser may be given the file. Unless the file opens with a UTF-16 mark, the parser reads its bytes
+    as they are, not the text that juce::File::loadFileAsString would make of bytes that aren't UTF-8. */
+bool holdsReadableXml (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (! file.loadFileAsData (bytes))
+        return true;
+
+    const auto* raw = static_cast<const char*> (bytes.getData());
+
+    if (bytes.getSize() > 2
+        && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (raw)
+            || juce::CharPointer_UTF16::isByteOrderMarkLittleEndian (raw)))
+    {
+        const auto text = bytes.toString();
+        return isReadableXml (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    }
+
+    return isReadableXml (raw, bytes.getSize());
+}
+
 /** JUCE's base-64 text opens with the size of its data, and decoding allocates that much unseen. */
 bool isAsLongAsItClaims (const juce::String& text)
 {
@@ -78,9 +100,8 @@ void MorvaLimiterAudioProcessor::openSettings()
 
     // JUCE starts afresh from a settings file that it can't read, and replaces it at the next save. Text that would
     // hold its parser for ever, or carry it past the end, goes before the parser sees it, to the same end.
-    if (const auto file = options.getDefaultFile(); file.existsAsFile())
-        if (const auto text = file.loadFileAsString(); ! isReadableXml (text.toRawUTF8(), text.getNumBytesAsUTF8()))
-            file.deleteFile();
+    if (const auto file = options.getDefaultFile(); file.existsAsFile() && ! holdsReadableXml (file))
+        file.deleteFile();
 
     settings.setStorageParameters (options);
     readViewSettings (*settings.getUserSettings());

@@ -376,17 +376,25 @@ TEST (SettingsFile, ValuesOutOfRangeAreBroughtBack)
 
 TEST (SettingsFile, DamagedOneGivesWayToAFreshOne)
 {
-    // JUCE's parser would go round this for ever, in the constructor of every new instance.
-    getSettingsFile().create();
-    getSettingsFile().replaceWithText ("<PROPERTIES><VALUE name='VerticalScaling' val='30'/><?x?>text</PROPERTIES>");
+    const std::string values = "<PROPERTIES><VALUE name='VerticalScaling' val='30'/>";
 
-    ProcessorRig rig;
-    EXPECT_EQ (rig.processor.verticalScaling, 16.0f);
+    // JUCE's parser would go round the first for ever, in the constructor of every new instance. It reads the file's
+    // bytes as they are, and a lead byte at the end would carry it past the terminator.
+    for (const auto& damaged : { values + "<?x?>text</PROPERTIES>", values + "text\xf0" })
+    {
+        SCOPED_TRACE (damaged);
+        getSettingsFile().create();
+        getSettingsFile().replaceWithData (damaged.data(), damaged.size());
 
-    rig.processor.verticalScaling = 40.0f;
-    rig.prepare();
-    rig.save();
-    EXPECT_EQ (ProcessorRig().processor.verticalScaling, 40.0f);
+        ProcessorRig rig;
+        EXPECT_EQ (rig.processor.verticalScaling, 16.0f);
+        EXPECT_FALSE (getSettingsFile().exists());
+
+        rig.processor.verticalScaling = 40.0f;
+        rig.prepare();
+        rig.save();
+        EXPECT_EQ (ProcessorRig().processor.verticalScaling, 40.0f);
+    }
 }
 
 } // namespace morva::test
