@@ -7,12 +7,13 @@ namespace morva
 
 /** Whether JUCE's XML parser may be given this text, up to its first zero byte or numBytes, whichever comes first.
 
-    The parser is safe with the XML that we write, but not with three things that a damaged file or state may hold
+    The parser is safe with the XML that we write, but not with four things that a damaged file or state may hold
     instead. Two carry it past the end of the text: bytes that aren't UTF-8, where a lead byte can take the terminator
     for one of its continuation bytes, and a character reference (&#x…;) that the text ends within. The third is a
-    processing instruction (<?…?>) within an element, followed by text, which it reads over and over for ever. We write
-    none of them: every reference in our XML ends in its ';', and its one processing instruction is the declaration at
-    its top. */
+    processing instruction (<?…?>) within an element, followed by text, which it reads over and over for ever. The
+    fourth is elements nested thousands deep, which overflow the stack, since the parser calls itself for each level.
+    We write none of them: every reference in our XML ends in its ';', its one processing instruction is the
+    declaration at its top, and it nests three deep at most. */
 bool isReadableXml (const char* text, size_t numBytes);
 
 } // namespace morva

@@ -44,5 +44,35 @@ TEST (XmlText, ProcessingInstructionWithinElementIsNot)
     EXPECT_FALSE (isReadable ("<?xml version=\"1.0\"?><root><a/><?x?>text</root>"));
 }
 
+TEST (XmlText, ElementsNestedThousandsDeepAreNot)
+{
+    const auto nested = [] (int depth, const std::string& inner)
+    {
+        std::string text;
+
+        for (int level = 0; level < depth; ++level)
+            text += "<a>";
+
+        text += inner;
+
+        for (int level = 0; level < depth; ++level)
+            text += "</a>";
+
+        return text;
+    };
+
+    EXPECT_FALSE (isReadable (nested (20000, "")));
+    EXPECT_FALSE (isReadable (nested (20000, "").substr (0, 60000)));
+    EXPECT_TRUE (isReadable (nested (50, "<b/><c x=\"1\"/>")));
+
+    // Siblings, closed or empty, add no depth.
+    std::string siblings = "<root>";
+
+    for (int child = 0; child < 5000; ++child)
+        siblings += child % 2 == 0 ? "<a></a>" : "<b x=\"1\"/>";
+
+    EXPECT_TRUE (isReadable (siblings + "</root>"));
+}
+
 } // namespace
 } // namespace morva::test
