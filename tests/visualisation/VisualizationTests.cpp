@@ -203,6 +203,19 @@ TEST_F (VisualizationTest, TheStripBringsTheChosenPeakToTheFore)
     }
 }
 
+TEST_F (VisualizationTest, ThePlayHeadIsMarkedWhereItLiesInsideTheGraph)
+{
+    playLimitedTone (0.0f);
+    const juce::Rectangle<int> graphArea { 0, 100, 600, 400 };
+    const auto findPlayHead = [&] { return findPixels (paintToImage (graph), graphArea, isColour (0xffffffff, 0)); };
+    EXPECT_TRUE (findPlayHead().isEmpty()) << "Recording, the play head is the right edge";
+
+    // Moved back to 2 s, the window still ends where the history does, 3 s or 60 pixels later.
+    processor.getLimiter()->setPlayPosition (2 * 48000);
+    tick();
+    EXPECT_EQ (findPlayHead(), juce::Rectangle<int> (540, 100, 1, 400));
+}
+
 TEST_F (VisualizationTest, MetersAndThresholdLineShowTheLiveLevels)
 {
     TestWindow window (display);
