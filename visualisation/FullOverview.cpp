@@ -50,9 +50,14 @@ void FullOverview::placeMarker (Milliseconds& stripStartMs, Milliseconds stripSp
 
 void FullOverview::readMarker (Milliseconds& stripStartMs, Milliseconds& stripMaxMs)
 {
-    stripStartMs = timeAtX (marker.getX());
-    stripMaxMs = std::max ({ timeAtX (marker.getRight()) - stripStartMs, window.getLength(), minStripSpanMs });
-    setFollowPlayHead (stripStartMs < playPositionMs && playPositionMs < timeAtX (marker.getRight() + catchingPixels));
+    // An edge stands for the whole milliseconds that it has reached, rather than for the nearest ones.
+    const auto timeAtEdge = [this] (int x)
+    { return static_cast<Milliseconds> (std::floor (getMsPerPixel() * static_cast<double> (x))); };
+    const auto endMs = timeAtEdge (marker.getRight());
+
+    stripStartMs = timeAtEdge (marker.getX());
+    stripMaxMs = std::max ({ endMs - stripStartMs, window.getLength(), minStripSpanMs });
+    setFollowPlayHead (stripStartMs < playPositionMs && playPositionMs < endMs + timeAtEdge (catchingPixels));
 }
 
 double FullOverview::getMsPerPixel() const

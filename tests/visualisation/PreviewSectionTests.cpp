@@ -198,6 +198,17 @@ TEST_F (PreviewSectionTest, TheOverviewsMarkerChoosesTheStretch)
     EXPECT_EQ (strip.getStretch().getEnd(), playMs);
 }
 
+TEST_F (PreviewSectionTest, TheMarkersEdgesGiveTheWholeMillisecondsThatTheyHaveReached)
+{
+    // 2700.999 ms to an overview pixel. The marker sits at 333 and is 666 wide; dropped at 33, its edges lie at
+    // 89132.967 and 1887998.301 ms.
+    open (45 * minute + 999, 45 * minute);
+    ASSERT_EQ (marker.getBounds(), juce::Rectangle<int> (333, 0, 666, 8));
+
+    drag (marker, -300);
+    EXPECT_EQ (strip.getStretch(), Times (89132, 1887998));
+}
+
 TEST_F (PreviewSectionTest, OversAndUnrecordedStretchesShowOnStripAndOverview)
 {
     // The strip has 1.8 seconds to a pixel and joins across 5; the overview has 2.7 and joins across 2.
