@@ -348,7 +348,9 @@ void MorvaLimiterAudioProcessorEditor::blurBackgroundVisibilityChanged (BlurBack
 
 void MorvaLimiterAudioProcessorEditor::thresholdSliderValueChanged (ThresholdSlider*)
 {
-    if (juce::ModifierKeys::currentModifiers.isShiftDown())
+    // Shift takes the pre-gain along only while the user holds the handle. A threshold from the host's automation or
+    // from a restored state arrives alone, whatever keys JUCE last saw down, so that no other parameter is rewritten.
+    if (juce::ModifierKeys::currentModifiers.isShiftDown() && thresholdSlider.getMinMaxSlider()->isMouseButtonDown())
         controls.offsetPreGain (thresholdSlider.getThresholdValue() - visualization.getThresholdValue());
 
     updateThresholdLine();

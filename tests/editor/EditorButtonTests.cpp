@@ -59,24 +59,47 @@ TEST_F (Buttons, LogTheirUsageEvents)
 
 TEST_F (Buttons, ThresholdHandleMovesTheLineAndWithShiftThePreGainToo)
 {
+    setParameter (ParameterId::threshold, -5.0f);
+    setParameter (ParameterId::preGain, 1.5f);
+    juce::MemoryBlock state;
+    processor.getStateInformation (state);
+
     setParameter (ParameterId::threshold, -2.0f);
+    setParameter (ParameterId::preGain, 0.0f);
     open();
     EXPECT_NEAR (find<Visualization>().getThresholdValue(), -2.0f, 0.001f);
 
-    setParameter (ParameterId::threshold, -3.0f);
-    deliverPendingMessages();
-    EXPECT_NEAR (find<Visualization>().getThresholdValue(), -3.0f, 0.001f);
-    EXPECT_EQ (getParameter (ParameterId::preGain), 0.0f);
-
     {
+        // Keys that JUCE last saw down, perhaps over another window, make no move of the handle.
         const juce::ScopedValueSetter<juce::ModifierKeys> shift (juce::ModifierKeys::currentModifiers,
                                                                  juce::ModifierKeys::shiftModifier);
-        find<juce::Slider> ("minMaxSlider").setValue (0.1, juce::sendNotificationSync);
+
+        setParameter (ParameterId::threshold, -3.0f);
+        deliverPendingMessages();
+        EXPECT_NEAR (find<Visualization>().getThresholdValue(), -3.0f, 0.001f);
+        EXPECT_EQ (getParameter (ParameterId::preGain), 0.0f);
+
+        processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+        deliverPendingMessages();
+        EXPECT_NEAR (find<Visualization>().getThresholdValue(), -5.0f, 0.001f);
+        EXPECT_EQ (getParameter (ParameterId::preGain), 1.5f);
     }
 
+    auto& handle = find<juce::Slider> ("minMaxSlider");
+    const juce::Point<int> grip (handle.getWidth() / 2,
+                                 juce::roundToInt (handle.getPositionOfValue (handle.getValue())));
+
+    window->holdKeys (juce::ModifierKeys::shiftModifier);
+    window->press (handle, grip);
+    window->dragBy (0, 60);
+    window->release();
+    window->holdKeys ({});
     deliverPendingMessages();
-    EXPECT_NEAR (getParameter (ParameterId::threshold), -16.0f, 0.001f);
-    EXPECT_NEAR (getParameter (ParameterId::preGain), -13.0f, 0.001f);
+
+    const auto thresholdDb = getParameter (ParameterId::threshold);
+    EXPECT_LT (thresholdDb, -6.0f);
+    EXPECT_NEAR (find<Visualization>().getThresholdValue(), thresholdDb, 0.001f);
+    EXPECT_NEAR (getParameter (ParameterId::preGain), 1.5f + (thresholdDb + 5.0f), 0.001f);
 }
 
 TEST_F (Buttons, DitherControlsSetTheProcessorButAreNeverShown)

@@ -38,6 +38,7 @@ TestWindow::TestWindow (juce::Component& content)
 
 TestWindow::~TestWindow()
 {
+    heldKeys = {};
     pointer = { -100, -100 };
     release();
 }
@@ -83,6 +84,12 @@ void TestWindow::pressKey (int keyCode)
     deliverPendingMessages();
 }
 
+void TestWindow::holdKeys (juce::ModifierKeys keys)
+{
+    heldKeys = keys;
+    juce::ModifierKeys::currentModifiers = buttons.withFlags (heldKeys.getRawFlags());
+}
+
 void TestWindow::typeInto (juce::TextEditor& field, const juce::String& text)
 {
     click (field);
@@ -106,8 +113,9 @@ void TestWindow::injectPointerEvent()
     timeMs += 1000;
 
     using Source = juce::MouseInputSource;
-    juce::ModifierKeys::currentModifiers = buttons;
-    frame.getPeer()->handleMouseEvent (Source::mouse, pointer.toFloat(), buttons, Source::defaultPressure,
+    const auto modifiers = buttons.withFlags (heldKeys.getRawFlags());
+    juce::ModifierKeys::currentModifiers = modifiers;
+    frame.getPeer()->handleMouseEvent (Source::mouse, pointer.toFloat(), modifiers, Source::defaultPressure,
                                        Source::defaultOrientation, timeMs);
 }
 

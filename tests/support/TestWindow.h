@@ -29,6 +29,9 @@ public:
 
     void pressKey (int keyCode);
 
+    /** Keeps these keys down, such as Shift, from now on and in the pointer events that follow. */
+    void holdKeys (juce::ModifierKeys keys);
+
     /** Clicks the field and types over its text, without ending the edit. */
     void typeInto (juce::TextEditor&, const juce::String& text);
 
@@ -51,7 +54,7 @@ private:
     Frame frame;
     juce::Component focusHolder;
     juce::Point<int> pointer;
-    juce::ModifierKeys buttons;
+    juce::ModifierKeys buttons, heldKeys;
 };
 
 /** The first component of this type, at any depth, for which the predicate holds. Throws if there is none. */
