@@ -2,6 +2,8 @@
 
 #include "resources/Fonts.h"
 
+#include <utility>
+
 namespace morva
 {
 namespace
@@ -59,6 +61,15 @@ void ReadOut::setCaption (const juce::String& text, juce::Colour colour)
 void ReadOut::show (float levelDb)
 {
     value.setText (formatLevel (hold.process (levelDb)), juce::sendNotification);
+}
+
+void ReadOut::swapHeldLevel (ReadOut& other)
+{
+    std::swap (hold.heldLevel, other.hold.heldLevel);
+    std::swap (hold.counter, other.hold.counter);
+
+    for (auto* readOut : { this, &other })
+        readOut->value.setText (formatLevel (readOut->hold.heldLevel), juce::sendNotification);
 }
 
 } // namespace morva

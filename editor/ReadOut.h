@@ -36,6 +36,10 @@ public:
     /** Takes one tick's level. */
     void show (float levelDb);
 
+    /** Trades held levels with another read-out, for when the two trade signals, so that each number on show stays
+        with the signal that it was measured on. */
+    void swapHeldLevel (ReadOut& other);
+
 private:
     const float captionAlpha, unitAlpha;
     PeakHold hold;

@@ -3,6 +3,8 @@
 #include "resources/Fonts.h"
 #include "resources/Palette.h"
 
+#include <utility>
+
 namespace morva
 {
 namespace
@@ -76,7 +78,10 @@ ReadOutPanel::ReadOutPanel()
 
 void ReadOutPanel::setEmphasisOnOutput (bool shouldEmphasiseOutput)
 {
-    emphasisOnOutput = shouldEmphasiseOutput;
+    // Otherwise, until its hold ran out, the large number would be the other signal's peak under the new caption.
+    if (std::exchange (emphasisOnOutput, shouldEmphasiseOutput) != shouldEmphasiseOutput)
+        mainReadOut.swapHeldLevel (secondReadOut);
+
     captionAsTruePeak (mainReadOut, emphasisOnOutput);
     captionAsTruePeak (secondReadOut, ! emphasisOnOutput);
 

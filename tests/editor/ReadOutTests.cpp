@@ -34,8 +34,8 @@ protected:
 
     void playTone() { play (sine ({ sampleRate, 0.1 }, 1000.0, -2.0)); }
 
-    /** Plays on until the main, the gain-reduction and the second read-out show these levels, to their one decimal. */
-    testing::AssertionResult comeToShow (double mainDb, double gainReductionDb, double secondDb)
+    /** Whether the main, the gain-reduction and the second read-out show these levels, to their one decimal. */
+    testing::AssertionResult show (double mainDb, double gainReductionDb, double secondDb)
     {
         const auto shows = [this] (const char* label, double levelDb)
         {
@@ -43,16 +43,22 @@ protected:
             return shown == levelDb || std::abs (shown - levelDb) < 0.06;
         };
 
+        return testing::AssertionResult (shows ("mainValue", mainDb) && shows ("gainReductionValue", gainReductionDb)
+                                         && shows ("secondValue", secondDb))
+            << getText ("mainValue") << ", " << getText ("gainReductionValue") << ", " << getText ("secondValue");
+    }
+
+    /** Plays on until the read-outs show these levels. */
+    testing::AssertionResult comeToShow (double mainDb, double gainReductionDb, double secondDb)
+    {
         const auto playAndCompare = [&]
         {
             playTone();
             editor->timerCallback();
-            return shows ("mainValue", mainDb) && shows ("gainReductionValue", gainReductionDb)
-                && shows ("secondValue", secondDb);
+            return static_cast<bool> (show (mainDb, gainReductionDb, secondDb));
         };
 
-        return testing::AssertionResult (waitUntil (playAndCompare))
-            << getText ("mainValue") << ", " << getText ("gainReductionValue") << ", " << getText ("secondValue");
+        return waitUntil (playAndCompare) ? testing::AssertionSuccess() : show (mainDb, gainReductionDb, secondDb);
     }
 };
 
@@ -75,6 +81,21 @@ TEST_F (ReadOuts, AgreeWithAKnownSignalOnEitherEmphasisAndFallSilentInBypass)
 
     click ("bypass");
     EXPECT_TRUE (comeToShow (minusInfinityDb, minusInfinityDb, minusInfinityDb));
+}
+
+TEST_F (ReadOuts, EachHeldPeakStaysWithItsCaptionWhenTheSwitchSwapsThem)
+{
+    setUpKnownSignal();
+    open();
+    ASSERT_TRUE (comeToShow (-3.05, 6.05, -4.55));
+
+    // The output's peak lies lower, so a peak held from before the switch would outlast it under the new caption.
+    click ("captionSwitch");
+    EXPECT_TRUE (show (-4.55, 6.05, -3.05));
+
+    playTone();
+    editor->timerCallback();
+    EXPECT_TRUE (show (-4.55, 6.05, -3.05));
 }
 
 TEST_F (ReadOuts, AGainKnobUnderThePointerBringsItsSignalToTheMeters)
