@@ -200,7 +200,13 @@ void MorvaLimiterAudioProcessorEditor::showError (const juce::String& message)
     errorWindow.setErrorText (message);
 
     if (! errorWindow.isVisible())
-        errorWindow.show();
+        return errorWindow.show();
+
+    // A host that resizes all the same, or a covered button that still has the keyboard focus, may have left the
+    // window too small to read. It takes its room back, without the new picture of itself that showing it again takes.
+    if (const auto room = EditorLayout::makeRoom (getLocalBounds(), errorWindow.getRequiredSize());
+        room != getLocalBounds())
+        resizeTo (room);
 }
 
 void MorvaLimiterAudioProcessorEditor::updateTruePeakCaption()

@@ -188,6 +188,32 @@ TEST_F (ReadOuts, StoredErrorCoversTheEditorForGood)
     savePicture (*editor, "editor-error");
 }
 
+TEST_F (ReadOuts, StoredErrorTakesBackTheRoomThatItNeeds)
+{
+    open();
+    click ("expandButton");
+    click ("expandButton");
+    processor.reportException (std::runtime_error ("Lost"));
+    editor->timerCallback();
+    auto& errorWindow = find<ErrorWindow>();
+    ASSERT_TRUE (errorWindow.isVisible());
+
+    const std::pair<const char*, std::function<void()>> shrinks[] = {
+        { "the covered button that has the focus", [&] { window->pressKey (juce::KeyPress::returnKey); } },
+        { "a host that resizes all the same", [&] { editor->setSize (700, 250); } },
+    };
+
+    for (const auto& [what, shrink] : shrinks)
+    {
+        SCOPED_TRACE (what);
+        shrink();
+        editor->timerCallback();
+
+        EXPECT_GE (editor->getHeight(), 400);
+        EXPECT_EQ (errorWindow.getBounds(), editor->getLocalBounds());
+    }
+}
+
 TEST (ErrorWindow, ShowsAFailureThatLeftNoLimiter)
 {
     MorvaLimiterAudioProcessor processor (
