@@ -23,7 +23,8 @@ public:
 
     ReadOutPanel();
 
-    /** Swaps the sources, captions and colours of the two true peaks, and moves the switch without a notification. */
+    /** Swaps the sources, captions, colours and held peaks of the two true peaks, and moves the switch without a
+        notification. */
     void setEmphasisOnOutput (bool shouldEmphasiseOutput);
     bool isEmphasisOnOutput() const { return emphasisOnOutput; }
 
