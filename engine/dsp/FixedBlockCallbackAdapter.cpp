@@ -56,6 +56,12 @@ void FixedBlockCallbackAdapter::setSkip (int numSamples) noexcept
     skip = numSamples;
 }
 
+void FixedBlockCallbackAdapter::deliverCompletedBlock()
+{
+    if (fill == getBlockLength())
+        deliver();
+}
+
 void FixedBlockCallbackAdapter::collect (const float* const* input, int offset, int numSamples)
 {
     for (int channel = 0; channel < block.getNumChannels(); ++channel)

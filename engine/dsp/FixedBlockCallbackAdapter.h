@@ -26,6 +26,9 @@ public:
     /** Drops the block collected so far, and the given number of samples to come. */
     void setSkip (int numSamples) noexcept;
 
+    /** Hands over a block that the last call completed but kept back, if there is one. */
+    void deliverCompletedBlock();
+
     int getBlockLength() const noexcept { return block.getCapacity(); }
     int getFill() const noexcept { return fill; }
 

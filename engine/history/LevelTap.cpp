@@ -26,7 +26,8 @@ LevelTap::LevelTap (Measure whatToMeasure, const Settings& tapSettings)
     : MeterSeries (tapSettings.numChannels, tapSettings.numRecentValues),
       measure (whatToMeasure),
       settings (tapSettings),
-      blocks (settings.stepLength * settings.oversamplingFactor, settings.numChannels)
+      blocks (settings.stepLength * settings.oversamplingFactor, settings.numChannels),
+      channelsAfterMove (static_cast<size_t> (std::max (0, settings.numChannels)))
 {
     blocks.addCallback ([this] (int numSamples, const float* const* signal) { measureStep (numSamples, signal); });
 }
@@ -34,16 +35,53 @@ LevelTap::LevelTap (Measure whatToMeasure, const Settings& tapSettings)
 void LevelTap::process (int numSamples, const float* const* signal, bool isRecording)
 {
     recording = isRecording;
-    blocks.process (numSamples, signal);
+
+    if (samplesUntilMove <= 0 || samplesUntilMove > numSamples)
+    {
+        if (samplesUntilMove > 0)
+            samplesUntilMove -= std::max (0, numSamples);
+
+        blocks.process (numSamples, signal);
+        return;
+    }
+
+    const auto fromTheOldPlace = static_cast<int> (samplesUntilMove);
+    blocks.process (fromTheOldPlace, signal);
+    moveNow (movePosition, samplesToDropAfterMove);
+
+    for (size_t channel = 0; channel < channelsAfterMove.size(); ++channel)
+        channelsAfterMove[channel] = signal[channel] + fromTheOldPlace;
+
+    blocks.process (numSamples - fromTheOldPlace, channelsAfterMove.data());
 }
 
-void LevelTap::moveTo (uint64_t newPosition) noexcept
+void LevelTap::moveTo (uint64_t newPosition)
 {
+    moveNow (newPosition, 0);
+}
+
+void LevelTap::moveTo (uint64_t newPosition, int64_t samplesFromTheOldPlace)
+{
+    if (samplesFromTheOldPlace <= 0)
+        return moveNow (newPosition, 0);
+
+    // What was played at the place of a move not yet reached is too short to be worth a step: it is dropped.
+    samplesToDropAfterMove = samplesUntilMove > 0 ? samplesFromTheOldPlace - samplesUntilMove : 0;
+    samplesUntilMove = samplesUntilMove > 0 ? samplesUntilMove : samplesFromTheOldPlace;
+    movePosition = newPosition;
+}
+
+void LevelTap::moveNow (uint64_t newPosition, int64_t samplesToDrop)
+{
+    // A step that the old place completed is still its own, even if the adapter hasn't handed it over yet.
+    blocks.deliverCompletedBlock();
+    samplesUntilMove = 0;
+
     const auto stepLength = static_cast<uint64_t> (settings.stepLength);
     const auto toNextStep = (stepLength - newPosition % stepLength) % stepLength;
 
     position = newPosition + toNextStep;
-    blocks.setSkip (static_cast<int> (toNextStep) * settings.oversamplingFactor);
+    blocks.setSkip (static_cast<int> (toNextStep) * settings.oversamplingFactor + static_cast<int> (samplesToDrop));
 }
 
 void LevelTap::measureStep (int numSamples, const float* const* signal)

@@ -42,12 +42,18 @@ public:
     void process (int numSamples, const float* const* signal, bool isRecording = true);
 
     /** Declares the position of the next sample. Measuring resumes with the first whole step from there. */
-    void moveTo (uint64_t newPosition) noexcept;
+    void moveTo (uint64_t newPosition);
+
+    /** The same for the sample that follows the given number still to come, which belong to the old place and are
+        measured there: the audio that the limiter holds back when the transport jumps. A further move before that
+        sample replaces this one, and what was played in between is measured nowhere. */
+    void moveTo (uint64_t newPosition, int64_t samplesFromTheOldPlace);
 
     /** Called on the audio thread with each step's position. Set it while preparing. */
     std::function<void (uint64_t position)> onStep;
 
 private:
+    void moveNow (uint64_t newPosition, int64_t samplesToDrop);
     void measureStep (int numSamples, const float* const* signal);
 
     const Measure measure;
@@ -55,6 +61,12 @@ private:
     FixedBlockCallbackAdapter blocks;
     uint64_t position = 0;
     bool recording = true;
+
+    /** Where the samples still to come from the old place end, if any do. */
+    int64_t samplesUntilMove = 0;
+    uint64_t movePosition = 0;
+    int64_t samplesToDropAfterMove = 0;
+    std::vector<const float*> channelsAfterMove;
 };
 
 } // namespace morva

@@ -127,6 +127,7 @@ int HistoryTruePeakBrickWallLimiter::process (int numSamples, float* const* chan
     auto* const* upsampled = oversampler.getUpsampled();
     const auto numLimited = BrickWallLimiter::process (numUpsampled, upsampled, gain.get(), limitedOut.get());
     isCoreEmpty = isCoreEmpty && numUpsampled == 0;
+    heldBackSamples += static_cast<int64_t> (std::max (0, numSamples)) * oversampler.getFactor() - numLimited;
 
     peakTap.process (numLimited, upsampled, isRecording());
     outputTap.process (numLimited, limitedOut.get(), isRecording());
@@ -141,6 +142,7 @@ void HistoryTruePeakBrickWallLimiter::reset()
     BrickWallLimiter::reset();
     hasInput = false;
     isCoreEmpty = true;
+    heldBackSamples = 0;
 
     // The dropped samples were counted by the clock, and will never reach the taps.
     alignTaps();
@@ -176,8 +178,9 @@ LevelTap::Settings HistoryTruePeakBrickWallLimiter::getTapSettings() const
 
 void HistoryTruePeakBrickWallLimiter::alignTaps() noexcept
 {
+    // What the limiter still holds back was played before the move, and is measured where it was played.
     for (auto* tap : { &peakTap, &gainTap, &outputTap })
-        tap->moveTo (clock.getPlayPosition());
+        tap->moveTo (clock.getPlayPosition(), heldBackSamples);
 }
 
 void HistoryTruePeakBrickWallLimiter::moveQueuedValuesToHistories()

@@ -118,6 +118,9 @@ private:
     bool hasInput = false;
     bool isCoreEmpty = true;
 
+    /** Oversampled samples that have gone in but not yet reached the taps. */
+    int64_t heldBackSamples = 0;
+
     HistoryClock clock;
     LevelTap peakTap, gainTap, outputTap;
     ThresholdTap thresholdTap;

@@ -208,6 +208,37 @@ TEST (TruePeakLimiter, AfterAJumpRecordingResumesOnTheGrid)
     EXPECT_LT (limiter->truePeakHistory.getValueAt (103), -60.0f);
 }
 
+TEST (TruePeakLimiter, AJumpWhileAudioIsHeldBackMeasuresEachPlaceWhereItWasPlayed)
+{
+    // What is played between two jumps that come closer than the audio held back is measured nowhere.
+    for (const bool isJumpingTwice : { false, true })
+    {
+        SCOPED_TRACE (isJumpingTwice);
+        const auto limiter = makeLimiter();
+        feed (*limiter, tone (0.5, -6.0));
+        ASSERT_TRUE (limiter->setPlayPosition (100 * 960));
+
+        if (isJumpingTwice)
+        {
+            feed (*limiter, tone (0.01, 0.0));
+            ASSERT_TRUE (limiter->setPlayPosition (200 * 960));
+        }
+
+        // The tone fills exactly the step that starts 40 ms after the jump.
+        feed (*limiter, join (join (silence ({ 48000.0, 0.04 }), tone (0.02, -20.0)), silence ({ 48000.0, 0.2 })));
+        const uint64_t place = isJumpingTwice ? 200 : 100;
+
+        for (uint64_t step = 20; step < 25; ++step)
+            EXPECT_NEAR (limiter->truePeakHistory.getValueAt (step), -6.0f, 0.05f) << step;
+
+        EXPECT_EQ (limiter->truePeakHistory.getValueAt (25), noValue);
+        EXPECT_LT (limiter->truePeakHistory.getValueAt (place + 1), -60.0f);
+        EXPECT_NEAR (limiter->truePeakHistory.getValueAt (place + 2), -20.0f, 0.05f);
+        EXPECT_LT (limiter->truePeakHistory.getValueAt (place + 3), -60.0f);
+        EXPECT_LT (limiter->truePeakHistory.getOverallMaximum().value, -5.0f);
+    }
+}
+
 TEST (TruePeakLimiter, WhileStoppedOnlyTheMetersMove)
 {
     const auto limiter = makeLimiter();
