@@ -27,60 +27,86 @@ LevelTap::LevelTap (Measure whatToMeasure, const Settings& tapSettings)
       measure (whatToMeasure),
       settings (tapSettings),
       blocks (settings.stepLength * settings.oversamplingFactor, settings.numChannels),
-      channelsAfterMove (static_cast<size_t> (std::max (0, settings.numChannels)))
+      channelsAfterChange (static_cast<size_t> (std::max (0, settings.numChannels)))
 {
     blocks.addCallback ([this] (int numSamples, const float* const* signal) { measureStep (numSamples, signal); });
 }
 
-void LevelTap::process (int numSamples, const float* const* signal, bool isRecording)
+void LevelTap::process (int numSamples, const float* const* signal, std::optional<bool> isRecording)
 {
-    recording = isRecording;
+    if (isRecording.has_value())
+        recording = *isRecording;
 
-    if (samplesUntilMove <= 0 || samplesUntilMove > numSamples)
+    if (samplesUntilChange <= 0 || samplesUntilChange > numSamples)
     {
-        if (samplesUntilMove > 0)
-            samplesUntilMove -= std::max (0, numSamples);
+        if (samplesUntilChange > 0)
+            samplesUntilChange -= std::max (0, numSamples);
 
         blocks.process (numSamples, signal);
         return;
     }
 
-    const auto fromTheOldPlace = static_cast<int> (samplesUntilMove);
-    blocks.process (fromTheOldPlace, signal);
-    moveNow (movePosition, samplesToDropAfterMove);
+    const auto fromBefore = static_cast<int> (samplesUntilChange);
+    blocks.process (fromBefore, signal);
+    changeNow (pendingPosition, pendingRecording, samplesToDropAfterChange);
 
-    for (size_t channel = 0; channel < channelsAfterMove.size(); ++channel)
-        channelsAfterMove[channel] = signal[channel] + fromTheOldPlace;
+    for (size_t channel = 0; channel < channelsAfterChange.size(); ++channel)
+        channelsAfterChange[channel] = signal[channel] + fromBefore;
 
-    blocks.process (numSamples - fromTheOldPlace, channelsAfterMove.data());
+    blocks.process (numSamples - fromBefore, channelsAfterChange.data());
 }
 
 void LevelTap::moveTo (uint64_t newPosition)
 {
-    moveNow (newPosition, 0);
+    changeNow (newPosition, samplesUntilChange > 0 ? pendingRecording : recording, 0);
 }
 
-void LevelTap::moveTo (uint64_t newPosition, int64_t samplesFromTheOldPlace)
+void LevelTap::moveTo (uint64_t newPosition, int64_t samplesFromBefore)
 {
-    if (samplesFromTheOldPlace <= 0)
-        return moveNow (newPosition, 0);
-
-    // What was played at the place of a move not yet reached is too short to be worth a step: it is dropped.
-    samplesToDropAfterMove = samplesUntilMove > 0 ? samplesFromTheOldPlace - samplesUntilMove : 0;
-    samplesUntilMove = samplesUntilMove > 0 ? samplesUntilMove : samplesFromTheOldPlace;
-    movePosition = newPosition;
+    scheduleChange (newPosition, samplesUntilChange > 0 ? pendingRecording : recording, samplesFromBefore);
 }
 
-void LevelTap::moveNow (uint64_t newPosition, int64_t samplesToDrop)
+void LevelTap::setRecording (bool shouldRecord, uint64_t startPosition, int64_t samplesFromBefore)
 {
-    // A step that the old place completed is still its own, even if the adapter hasn't handed it over yet.
+    // A start realigns: while stopped, the steps went on being cut at whatever place the transport stood.
+    scheduleChange (shouldRecord ? std::optional (startPosition) : std::nullopt, shouldRecord, samplesFromBefore);
+}
+
+void LevelTap::scheduleChange (std::optional<uint64_t> newPosition, bool shouldRecord, int64_t samplesFromBefore)
+{
+    if (samplesFromBefore <= 0)
+        return changeNow (newPosition, shouldRecord, 0);
+
+    if (samplesUntilChange <= 0)
+    {
+        samplesUntilChange = samplesFromBefore;
+        pendingPosition = newPosition;
+        samplesToDropAfterChange = 0;
+    }
+    else if (newPosition.has_value() || pendingPosition.has_value())
+    {
+        // What was played since the pending change is too short to be worth a step.
+        samplesToDropAfterChange = samplesFromBefore - samplesUntilChange;
+        pendingPosition = newPosition.has_value() ? newPosition : pendingPosition;
+    }
+
+    pendingRecording = shouldRecord;
+}
+
+void LevelTap::changeNow (std::optional<uint64_t> newPosition, bool shouldRecord, int64_t samplesToDrop)
+{
+    // A step that was completed before the change is measured as before it, even if not handed over yet.
     blocks.deliverCompletedBlock();
-    samplesUntilMove = 0;
+    samplesUntilChange = 0;
+    recording = shouldRecord;
+
+    if (! newPosition.has_value())
+        return;
 
     const auto stepLength = static_cast<uint64_t> (settings.stepLength);
-    const auto toNextStep = (stepLength - newPosition % stepLength) % stepLength;
+    const auto toNextStep = (stepLength - *newPosition % stepLength) % stepLength;
 
-    position = newPosition + toNextStep;
+    position = *newPosition + toNextStep;
     blocks.setSkip (static_cast<int> (toNextStep) * settings.oversamplingFactor + static_cast<int> (samplesToDrop));
 }
 

@@ -129,9 +129,9 @@ int HistoryTruePeakBrickWallLimiter::process (int numSamples, float* const* chan
     isCoreEmpty = isCoreEmpty && numUpsampled == 0;
     heldBackSamples += static_cast<int64_t> (std::max (0, numSamples)) * oversampler.getFactor() - numLimited;
 
-    peakTap.process (numLimited, upsampled, isRecording());
-    outputTap.process (numLimited, limitedOut.get(), isRecording());
-    gainTap.process (numLimited, gain.get(), isRecording());
+    peakTap.process (numLimited, upsampled);
+    outputTap.process (numLimited, limitedOut.get());
+    gainTap.process (numLimited, gain.get());
 
     return oversampler.downsample (numLimited, limitedOut.get(), channels, numSamples);
 }
@@ -154,6 +154,22 @@ void HistoryTruePeakBrickWallLimiter::setThreshold (float newThresholdDb)
         thresholdTap.noteChangeFrom (inEffectDb);
 
     BrickWallLimiter::setThreshold (newThresholdDb);
+}
+
+void HistoryTruePeakBrickWallLimiter::startRecording() noexcept
+{
+    clock.setRecording (true);
+
+    for (auto* tap : { &peakTap, &gainTap, &outputTap })
+        tap->setRecording (true, clock.getPlayPosition(), heldBackSamples);
+}
+
+void HistoryTruePeakBrickWallLimiter::stopRecording() noexcept
+{
+    clock.setRecording (false);
+
+    for (auto* tap : { &peakTap, &gainTap, &outputTap })
+        tap->setRecording (false, clock.getPlayPosition(), heldBackSamples);
 }
 
 bool HistoryTruePeakBrickWallLimiter::setPlayPosition (uint64_t position) noexcept

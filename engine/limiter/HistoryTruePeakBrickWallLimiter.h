@@ -49,8 +49,9 @@ public:
 
     void setThreshold (float newThresholdDb) override;
 
-    void startRecording() noexcept { clock.setRecording (true); }
-    void stopRecording() noexcept { clock.setRecording (false); }
+    /** The audio that is held back when recording starts or stops is measured as before it. */
+    void startRecording() noexcept;
+    void stopRecording() noexcept;
 
     /** Moves the history position, in samples. Returns false if it is there already. */
     bool setPlayPosition (uint64_t position) noexcept;

@@ -239,6 +239,32 @@ TEST (TruePeakLimiter, AJumpWhileAudioIsHeldBackMeasuresEachPlaceWhereItWasPlaye
     }
 }
 
+TEST (TruePeakLimiter, AStopAndAStartMeasureWhatIsHeldBackAsBeforeThem)
+{
+    // Stopped for less than is held back, for a time off the grid of steps, and for whole steps.
+    for (const double stoppedSeconds : { 0.005, 0.013, 0.1 })
+    {
+        SCOPED_TRACE (stoppedSeconds);
+        const auto limiter = makeLimiter();
+        feed (*limiter, tone (0.5, -6.0));
+
+        limiter->stopRecording();
+        feed (*limiter, tone (stoppedSeconds, 0.0));
+        limiter->startRecording();
+
+        // The tone fills exactly the step that starts 40 ms after the start.
+        feed (*limiter, join (join (silence ({ 48000.0, 0.04 }), tone (0.02, -20.0)), silence ({ 48000.0, 0.2 })));
+
+        for (uint64_t step = 20; step < 25; ++step)
+            EXPECT_NEAR (limiter->truePeakHistory.getValueAt (step), -6.0f, 0.05f) << step;
+
+        EXPECT_LT (limiter->truePeakHistory.getValueAt (26), -60.0f);
+        EXPECT_NEAR (limiter->truePeakHistory.getValueAt (27), -20.0f, 0.05f);
+        EXPECT_LT (limiter->truePeakHistory.getValueAt (28), -60.0f);
+        EXPECT_LT (limiter->truePeakHistory.getOverallMaximum().value, -5.0f);
+    }
+}
+
 TEST (TruePeakLimiter, WhileStoppedOnlyTheMetersMove)
 {
     const auto limiter = makeLimiter();
