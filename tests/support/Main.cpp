@@ -59,6 +59,16 @@ void keepJucesLibrariesLoaded()
 #endif
 }
 
+/** Without a DISPLAY, JUCE tries display :0 the first time a component needs one, and whatever display is there
+    (another test's, say) would take this program down with it when it closes. This name names none. */
+void keepOffOtherTestsDisplays()
+{
+#if JUCE_LINUX
+    if (const auto* display = std::getenv ("DISPLAY"); display == nullptr || *display == '\0')
+        setenv ("DISPLAY", "none", 1);
+#endif
+}
+
 int runTests()
 {
     const ScratchHome home;
@@ -75,6 +85,7 @@ int main (int argc, char** argv)
 {
     testing::InitGoogleMock (&argc, argv);
     morva::test::keepJucesLibrariesLoaded();
+    morva::test::keepOffOtherTestsDisplays();
 
     // Never deleted: the leak detectors report while static objects are being destroyed.
     auto* logger = new morva::test::AssertionLogger;
