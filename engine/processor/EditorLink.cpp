@@ -19,7 +19,8 @@ LimiterControls* findOpenControls (const juce::AudioProcessor& processor)
 juce::AudioProcessorEditor* MorvaLimiterAudioProcessor::createEditor()
 {
     auto* const editor = new MorvaLimiterAudioProcessorEditor (*this);
-    editorSize.watch (*editor, [editor] { return editor->getLastingBounds(); });
+    editorSize.watch (*editor, [] (juce::Component& watched)
+                      { return static_cast<MorvaLimiterAudioProcessorEditor&> (watched).getLastingBounds(); });
     return editor;
 }
 

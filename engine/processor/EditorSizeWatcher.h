@@ -15,7 +15,7 @@ class EditorSizeWatcher final : private juce::ComponentListener
 public:
     /** Message thread. The editor must not outlive the watcher, and gives the size that it wants kept, which an
         overlay's temporary room leaves out. */
-    void watch (juce::Component& editor, std::function<juce::Rectangle<int>()> getLastingBounds)
+    void watch (juce::Component& editor, std::function<juce::Rectangle<int> (juce::Component& editor)> getLastingBounds)
     {
         lastingBounds = std::move (getLastingBounds);
         editor.addComponentListener (this);
@@ -30,9 +30,9 @@ public:
     }
 
 private:
-    void componentMovedOrResized (juce::Component&, bool, bool) override
+    void componentMovedOrResized (juce::Component& editor, bool, bool) override
     {
-        const auto lasting = lastingBounds();
+        const auto lasting = lastingBounds (editor);
         const std::lock_guard lock (mutex);
         bounds = lasting;
     }
@@ -43,7 +43,7 @@ private:
         bounds.reset();
     }
 
-    std::function<juce::Rectangle<int>()> lastingBounds;
+    std::function<juce::Rectangle<int> (juce::Component&)> lastingBounds;
     mutable std::mutex mutex;
     std::optional<juce::Rectangle<int>> bounds;
 };
