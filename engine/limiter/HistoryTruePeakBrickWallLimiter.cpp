@@ -1,5 +1,7 @@
 #include "engine/limiter/HistoryTruePeakBrickWallLimiter.h"
 
+#include "engine/history/HistoryDrain.h"
+
 namespace morva
 {
 
@@ -201,15 +203,9 @@ void HistoryTruePeakBrickWallLimiter::alignTaps() noexcept
 
 void HistoryTruePeakBrickWallLimiter::moveQueuedValuesToHistories()
 {
-    const auto into = [this] (SectorisedHistoryVector& history)
-    {
-        return [this, &history] (const MeterPoint& point)
-        { worker.attempt ([&] { history.setValueAtPosition (point.position, point.value); }); };
-    };
-
-    peakTap.drain (into (truePeakHistory));
-    gainTap.drain (into (gainReductionHistory));
-    thresholdTap.drain (into (thresholdHistory));
+    drainToHistory (peakTap, truePeakHistory, worker);
+    drainToHistory (gainTap, gainReductionHistory, worker);
+    drainToHistory (thresholdTap, thresholdHistory, worker);
 
     outputTap.drain (
         [this] (const MeterPoint& point)
