@@ -26,8 +26,7 @@ void RmsTap::process (int numSamples, const float* const* signal, bool isRecordi
 
 void RmsTap::moveTo (uint64_t newPosition) noexcept
 {
-    const auto stepLength = static_cast<uint64_t> (blocks.getBlockLength());
-    position = (newPosition + stepLength - 1) / stepLength * stepLength;
+    position = roundUpToStep (newPosition, static_cast<uint64_t> (blocks.getBlockLength()));
     blocks.setSkip (static_cast<int> (position - newPosition));
     clearWindow();
 }

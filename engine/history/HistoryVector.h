@@ -7,6 +7,12 @@
 namespace morva
 {
 
+/** The first position from this one on at which a step of the given length ends. */
+inline uint64_t roundUpToStep (uint64_t position, uint64_t stepLength) noexcept
+{
+    return position + (stepLength - position % stepLength) % stepLength;
+}
+
 /** A series of one value for every 20 ms step, addressed by index, by time or by sample position. */
 class HistoryVector : public BlockVector<float, 15000>
 {

@@ -1,6 +1,7 @@
 #include "engine/history/LevelTap.h"
 
 #include "engine/dsp/Decibels.h"
+#include "engine/history/HistoryVector.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -103,11 +104,9 @@ void LevelTap::changeNow (std::optional<uint64_t> newPosition, bool shouldRecord
     if (! newPosition.has_value())
         return;
 
-    const auto stepLength = static_cast<uint64_t> (settings.stepLength);
-    const auto toNextStep = (stepLength - *newPosition % stepLength) % stepLength;
-
-    position = *newPosition + toNextStep;
-    blocks.setSkip (static_cast<int> (toNextStep) * settings.oversamplingFactor + static_cast<int> (samplesToDrop));
+    position = roundUpToStep (*newPosition, static_cast<uint64_t> (settings.stepLength));
+    blocks.setSkip (static_cast<int> (position - *newPosition) * settings.oversamplingFactor
+                    + static_cast<int> (samplesToDrop));
 }
 
 void LevelTap::measureStep (int numSamples, const float* const* signal)
