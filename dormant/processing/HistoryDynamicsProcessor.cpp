@@ -47,8 +47,7 @@ void HistoryDynamicsProcessor::setThreshold (float newThresholdDb) noexcept
 
 bool HistoryDynamicsProcessor::hasHistoryBetween (int64_t fromMs, int64_t toMs) const
 {
-    return levelHistory.hasDataBetween (fromMs, toMs) || thresholdHistory.hasDataBetween (fromMs, toMs)
-        || gainReductionHistory.hasDataBetween (fromMs, toMs);
+    return anyHasDataBetween ({ &levelHistory, &thresholdHistory, &gainReductionHistory }, fromMs, toMs);
 }
 
 void HistoryDynamicsProcessor::runHistoryWorker()

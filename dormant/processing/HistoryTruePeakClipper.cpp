@@ -84,8 +84,8 @@ void HistoryTruePeakClipper::setThreshold (float newThresholdDb) noexcept
 
 bool HistoryTruePeakClipper::hasHistoryBetween (int64_t fromMs, int64_t toMs) const
 {
-    return outputPeakHistory.hasDataBetween (fromMs, toMs) || thresholdHistory.hasDataBetween (fromMs, toMs)
-        || gainReductionHistory.hasDataBetween (fromMs, toMs) || truePeakHistory.hasDataBetween (fromMs, toMs);
+    return anyHasDataBetween ({ &outputPeakHistory, &thresholdHistory, &gainReductionHistory, &truePeakHistory },
+                              fromMs, toMs);
 }
 
 void HistoryTruePeakClipper::runHistoryWorker()

@@ -89,8 +89,7 @@ void LoudnessMeter::updateLoudnessRange()
 
 bool LoudnessMeter::hasHistoryBetween (int64_t fromMs, int64_t toMs) const
 {
-    return truePeakHistory.hasDataBetween (fromMs, toMs) || rmsHistory.hasDataBetween (fromMs, toMs)
-        || shortTermHistory.hasDataBetween (fromMs, toMs) || momentaryHistory.hasDataBetween (fromMs, toMs);
+    return anyHasDataBetween ({ &truePeakHistory, &rmsHistory, &shortTermHistory, &momentaryHistory }, fromMs, toMs);
 }
 
 std::vector<PositionRange> LoudnessMeter::getComplianceRanges() const

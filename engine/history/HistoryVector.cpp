@@ -68,4 +68,10 @@ int64_t HistoryVector::msToSamples (int64_t ms) const noexcept
     return static_cast<int64_t> (static_cast<double> (ms) * sampleRate / 1000.0);
 }
 
+bool anyHasDataBetween (std::initializer_list<const HistoryVector*> histories, int64_t fromMs, int64_t toMs)
+{
+    return std::any_of (histories.begin(), histories.end(),
+                        [=] (const HistoryVector* history) { return history->hasDataBetween (fromMs, toMs); });
+}
+
 } // namespace morva

@@ -2,6 +2,7 @@
 
 #include "engine/history/BlockVector.h"
 
+#include <initializer_list>
 #include <limits>
 
 namespace morva
@@ -53,5 +54,8 @@ private:
     const float sampleRate;
     const uint64_t stepLength;
 };
+
+/** Whether any of the histories has data between the two times, asked in order until one has. */
+bool anyHasDataBetween (std::initializer_list<const HistoryVector*> histories, int64_t fromMs, int64_t toMs);
 
 } // namespace morva

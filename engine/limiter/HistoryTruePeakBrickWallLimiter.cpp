@@ -185,8 +185,8 @@ bool HistoryTruePeakBrickWallLimiter::setPlayPosition (uint64_t position) noexce
 
 bool HistoryTruePeakBrickWallLimiter::hasHistoryBetween (int64_t fromMs, int64_t toMs) const
 {
-    return truePeakHistory.hasDataBetween (fromMs, toMs) || thresholdHistory.hasDataBetween (fromMs, toMs)
-        || gainReductionHistory.hasDataBetween (fromMs, toMs) || truePeakOutputHistory.hasDataBetween (fromMs, toMs);
+    return anyHasDataBetween ({ &truePeakHistory, &thresholdHistory, &gainReductionHistory, &truePeakOutputHistory },
+                              fromMs, toMs);
 }
 
 LevelTap::Settings HistoryTruePeakBrickWallLimiter::getTapSettings() const
