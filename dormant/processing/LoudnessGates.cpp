@@ -1,8 +1,9 @@
 #include "dormant/processing/LoudnessGates.h"
 
+#include "engine/dsp/Decibels.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace morva
@@ -43,7 +44,7 @@ void GatedPower::add (float loudnessLufs, int numBlocks)
 
 float GatedPower::getMeanLoudness() const
 {
-    return count > 0 ? powerToLoudness (powerSum / count) : -std::numeric_limits<float>::infinity();
+    return count > 0 ? powerToLoudness (powerSum / count) : minusInfinityDb;
 }
 
 void AbsoluteLoudnessGate::countBlocks (float loudnessLufs, int numBlocks)

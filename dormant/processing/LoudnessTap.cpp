@@ -68,7 +68,7 @@ MeterPoint LoudnessTap::measureLatest (int numSteps) const
 {
     const auto loudness =
         powerToLoudness (std::accumulate (blockPowers.end() - numSteps, blockPowers.end(), 0.0) / numSteps);
-    return { position, loudness < floorDb ? minusInfinityDb : loudness };
+    return { position, silenceBelow (floorDb, loudness) };
 }
 
 } // namespace morva

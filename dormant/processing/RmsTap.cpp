@@ -65,7 +65,7 @@ void RmsTap::pushLevels (int blockLength)
     }
 
     if (sumsOfSquares.front().full())
-        push ({ position, overallDb < floorDb ? minusInfinityDb : overallDb });
+        push ({ position, silenceBelow (floorDb, overallDb) });
 }
 
 } // namespace morva

@@ -19,6 +19,12 @@ inline float decibelsToGain (float decibels) noexcept
     return static_cast<float> (std::pow (10.0, static_cast<double> (decibels) / 20.0));
 }
 
+/** A level below the floor counts as silence. */
+inline float silenceBelow (float floorDb, float levelDb) noexcept
+{
+    return levelDb < floorDb ? minusInfinityDb : levelDb;
+}
+
 /** How far a ceiling lies below its threshold. */
 constexpr double safetyMarginDb = 0.05;
 

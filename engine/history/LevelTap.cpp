@@ -124,8 +124,8 @@ void LevelTap::measureStep (int numSamples, const float* const* signal)
         overallDb = std::max (overallDb, valueDb);
     }
 
-    if (measure == Measure::peak && overallDb < settings.floorDb)
-        overallDb = minusInfinityDb;
+    if (measure == Measure::peak)
+        overallDb = silenceBelow (settings.floorDb, overallDb);
 
     push ({ position, overallDb, recording });
 
