@@ -36,7 +36,7 @@ const char* getUsageEventName (const juce::String& parameterID)
 MorvaLimiterAudioProcessor::MorvaLimiterAudioProcessor (std::optional<HostEnvironment> environment)
     : AudioProcessor (makeBusesProperties()),
       host (environment.has_value() ? *environment : HostEnvironment::detect (*this)),
-      parameters (*this, &undoManager, "MorvaLimiter",
+      parameters (*this, &undoManager, parametersTag,
                   createParameterLayout (releaseCurveNames, host.hasMeterParameters()))
 {
     openSettings();

@@ -25,6 +25,9 @@ inline constexpr std::array controls { threshold,    preGain,  autoRelease, rele
                                        releaseCurve, postGain, maxTarget,   maximizer };
 } // namespace ParameterId
 
+/** The element that holds the parameters in a saved state. Saved projects refer to it. */
+constexpr auto parametersTag = "MorvaLimiter";
+
 /** The plug-in's parameters, in the order in which hosts number them. */
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout (const juce::StringArray& releaseCurveNames,
                                                                            bool withMeters);

@@ -178,7 +178,7 @@ void MorvaLimiterAudioProcessor::setStateInformation (const void* data, int size
     if (const auto ditherSettings = getDither(); ditherSettings != nullptr && root->hasAttribute (noiseShapeKey))
         ditherSettings->setNoiseShape (ditherNoiseShape);
 
-    if (const auto* saved = root->getChildByName ("MorvaLimiter"))
+    if (const auto* saved = root->getChildByName (parametersTag))
         restoreParameters (*saved);
 
     // After the parameters, so that the restored limiter's first block already runs with them.
