@@ -14,7 +14,8 @@ inline uint64_t roundUpToStep (uint64_t position, uint64_t stepLength) noexcept
     return position + (stepLength - position % stepLength) % stepLength;
 }
 
-/** A series of one value for every 20 ms step, addressed by index, by time or by sample position. */
+/** A series of one value for every 20 ms step, addressed by index, by time or by sample position.
+    Written by one worker, read on any thread but the audio thread: every call that touches the values locks. */
 class HistoryVector : public BlockVector<float, 15000>
 {
 public:

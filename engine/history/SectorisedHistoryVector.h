@@ -15,7 +15,9 @@ struct MaxValue
 };
 
 /** A history that keeps its maximum for every sector of 30 seconds, for every block, and overall.
-    Its default value marks a step without a value, and counts towards no maximum. */
+    Its default value marks a step without a value, and counts towards no maximum.
+    Written by one worker, read on any thread but the audio thread: every call that touches the values or the maxima
+    locks. */
 class SectorisedHistoryVector : public HistoryVector
 {
 public:

@@ -19,6 +19,9 @@
 
     A history is its value count, block count and block size as int64. Then each block has one byte that says whether
     it is stored, followed, if it is, by its values as float32 as far as the value count reaches.
+
+    Any thread but the audio thread: the histories lock. A worker may still be adding values; the record cuts each
+    history at the size it finds.
 */
 
 namespace morva
