@@ -52,7 +52,7 @@ public:
 
     bool isPending() const noexcept { return target != current; }
 
-    /** Asking for the value in effect calls a pending change off. */
+    /** A target equal to the value in effect calls a pending change off. */
     void setTarget (float newTarget) noexcept { target = newTarget; }
 
     void setImmediately (float newValue) noexcept
