@@ -7,10 +7,8 @@ namespace morva
 
 void DryWetMix::process (int numSamples, const float* const* dry, float* const* wet, int dryOffset) noexcept
 {
-    auto ramp = mix.beginBlock (numSamples);
-
-    if (numSamples > 0 && std::exchange (startsWet, false))
-        ramp = { 1.0, (ramp.destination - 1.0) / numSamples, ramp.destination };
+    auto ramp = numSamples > 0 && std::exchange (startsWet, false) ? mix.beginBlockFrom (1.0, numSamples)
+                                                                   : mix.beginBlock (numSamples);
 
     for (int i = 0; i < numSamples; ++i)
     {

@@ -83,6 +83,14 @@ public:
         return beginBlock (numSamples, [] (float value) { return value; });
     }
 
+    /** A block's line in the setting's own units, from a start of the caller's own, as when the block before it was
+        heard at another value, to where beginBlock()'s line would end. An empty block leaves a change pending. */
+    Ramp beginBlockFrom (double start, int numSamples) const
+    {
+        const auto destination = beginBlock (numSamples).destination;
+        return { start, numSamples > 0 ? (destination - start) / numSamples : 0.0, destination };
+    }
+
     /** A target that arrived during the block stays pending for the next one. */
     void endBlock (const Ramp& ramp) noexcept { current = ramp.destination; }
 

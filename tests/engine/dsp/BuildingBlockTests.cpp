@@ -114,6 +114,24 @@ TEST (RampedValue, ChangeTakesOneBlockAndSurvivesAnEmptyOne)
     EXPECT_TRUE (value.isPending());
 }
 
+TEST (RampedValue, LineFromAStartOfItsOwnEndsAtTheTargetAndAnEmptyBlockLeavesTheChangePending)
+{
+    RampedValue value (0.5f);
+    value.setTarget (0.0f);
+
+    const auto empty = value.beginBlockFrom (1.0, 0);
+    EXPECT_EQ (empty.step, 0.0);
+    value.endBlock (empty);
+    EXPECT_TRUE (value.isPending());
+
+    auto ramp = value.beginBlockFrom (1.0, 4);
+    EXPECT_THAT ((std::array { ramp.next(), ramp.next(), ramp.next(), ramp.next() }), ElementsAre (1, 0.75, 0.5, 0.25));
+    value.endBlock (ramp);
+
+    EXPECT_EQ (value.get(), 0.0f);
+    EXPECT_FALSE (value.isPending());
+}
+
 TEST (Crossfade, LinesTheTwoSignalsUpByTheirEnds)
 {
     const auto fade = [] (std::vector<float> destination, std::vector<float> source, int fadeLength)
