@@ -24,12 +24,12 @@ float findPeak (const float* samples, int numSamples)
     return peak;
 }
 
+} // namespace
+
 double toDecibels (double gain)
 {
     return 20.0 * std::log10 (gain);
 }
-
-} // namespace
 
 double peakDb (const Audio& audio)
 {

@@ -8,6 +8,9 @@
 namespace morva::test
 {
 
+/** A gain in dB, in double and without a floor: silence is minus infinity. */
+double toDecibels (double gain);
+
 /** The sample peak in dBFS. */
 double peakDb (const Audio&);
 

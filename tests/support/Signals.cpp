@@ -14,12 +14,12 @@ namespace
 constexpr auto twoPi = juce::MathConstants<double>::twoPi;
 constexpr auto musicFolder = "/usr/share/sonic-pi/samples";
 
+} // namespace
+
 double toGain (double levelDb)
 {
     return std::pow (10.0, levelDb / 20.0);
 }
-
-} // namespace
 
 Audio generate (Shape shape, const std::function<double (int, int)>& getSample)
 {

@@ -19,6 +19,9 @@ struct Shape
     int getNumSamples() const { return juce::roundToInt (sampleRate * seconds); }
 };
 
+/** A level in dB as a gain, in double and without a floor. */
+double toGain (double levelDb);
+
 /** Any signal, from a function of the channel and the sample's index. */
 Audio generate (Shape, const std::function<double (int channel, int index)>& getSample);
 

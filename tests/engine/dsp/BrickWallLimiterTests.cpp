@@ -18,11 +18,6 @@ Audio constant (Shape shape, double value)
     return generate (shape, [value] (int, int) { return value; });
 }
 
-double gainOf (double decibels)
-{
-    return std::pow (10.0, decibels / 20.0);
-}
-
 struct Limiter : BrickWallLimiter
 {
     struct Result
@@ -181,7 +176,7 @@ TEST (BrickWallLimiter, ChangesRampAcrossExactlyTheNextBlockThatHasSamples)
         const auto* ramp = output.getReadPointer (1, c.delay);
 
         for (const auto i : { 250, 999, 1000, 2500 })
-            EXPECT_NEAR (ramp[i] / ramp[0], 1.0 + (gainOf (-10.0) - 1.0) * std::min (i, 1000) / 1000.0, 1.0e-5) << i;
+            EXPECT_NEAR (ramp[i] / ramp[0], 1.0 + (toGain (-10.0) - 1.0) * std::min (i, 1000) / 1000.0, 1.0e-5) << i;
 
         EXPECT_EQ ((limiter.*c.get)(), -20.0f);
     }
@@ -189,7 +184,7 @@ TEST (BrickWallLimiter, ChangesRampAcrossExactlyTheNextBlockThatHasSamples)
 
 TEST (BrickWallLimiter, MaximizerLiftsTheCeilingToItsTarget)
 {
-    for (const auto& [targetDb, peak] : { std::pair (-6.0f, gainOf (-6.05)), std::pair (3.0f, 0.999) })
+    for (const auto& [targetDb, peak] : { std::pair (-6.0f, toGain (-6.05)), std::pair (3.0f, 0.999) })
     {
         Limiter limiter;
         limiter.setThresholdImmediately (-20.0f);
@@ -199,9 +194,9 @@ TEST (BrickWallLimiter, MaximizerLiftsTheCeilingToItsTarget)
 
         const auto result = limiter.run (sine ({ 192000.0, 0.1 }, 1000.0));
 
-        EXPECT_NEAR (gainOf (peakDb (result.output)), peak, 0.001);
+        EXPECT_NEAR (toGain (peakDb (result.output)), peak, 0.001);
         EXPECT_NEAR (peakDb (result.limited), -20.05, 0.01);
-        EXPECT_NEAR (gainOf (limiter.getOutputGainDb()), peak / gainOf (-20.05), 1.0e-4);
+        EXPECT_NEAR (toGain (limiter.getOutputGainDb()), peak / toGain (-20.05), 1.0e-4);
     }
 }
 
