@@ -86,7 +86,7 @@ void BrickWallLimiter::finishRamps() noexcept
 
 void BrickWallLimiter::setMaxTarget (float decibels) noexcept
 {
-    maxTargetGain = (float) std::pow (10.0, (decibels - safetyMarginDb) / 20.0);
+    maxTargetGain = thresholdToCeiling (decibels);
 }
 
 void BrickWallLimiter::setReleaseTimeMs (int milliseconds) noexcept
