@@ -14,20 +14,70 @@ namespace
     take on a thread's stack of 1 MB, as Windows gives. */
 constexpr int deepestNesting = 100;
 
-bool nestsTooDeep (std::string_view text)
+/** Where the text from `from` on continues after `marker`, or its end if `marker` never comes. */
+size_t after (std::string_view text, size_t from, std::string_view marker)
+{
+    const auto found = text.find (marker, from);
+    return found == std::string_view::npos ? text.size() : found + marker.size();
+}
+
+/** Counts the levels as the parser would open and close them, in one pass, so that no text costs more than its length.
+
+    Comments, CDATA sections, processing instructions and quoted attribute values are stepped over whole, since a "</"
+    inside them closes nothing. A "</" with nothing open closes nothing either. Where the parser would give up, this
+    may count levels that it never reaches, but never fewer than it reaches.
+
+    Any other "<!" declares a document type, whose entities the parser expands into elements wherever they are named,
+    as deep as they go. We declare none, so such text is refused rather than counted. */
+bool mayNestTooDeep (std::string_view text)
 {
     auto depth = 0;
+    auto position = text.find ('<');
 
-    for (auto start = text.find ('<'); start != std::string_view::npos; start = text.find ('<', start + 1))
+    while (position < text.size())
     {
-        const auto next = text.substr (start + 1, 1);
+        const auto tag = text.substr (position);
 
-        if (next == "/")
-            --depth;
-        else if (next != "?" && next != "!")
-            if (const auto end = text.find ('>', start); end == std::string_view::npos || text[end - 1] != '/')
-                if (++depth > deepestNesting)
-                    return true;
+        if (tag.substr (0, 4) == "<!--")
+            position = after (text, position + 4, "-->");
+        else if (tag.substr (0, 9) == "<![CDATA[")
+            position = after (text, position + 9, "]]>");
+        else if (tag.substr (0, 2) == "<?")
+            position = after (text, position + 2, "?>");
+        else if (tag.substr (0, 2) == "<!")
+            return true;
+        else if (tag.substr (0, 2) == "</")
+        {
+            depth = std::max (0, depth - 1);
+            position = after (text, position + 2, ">");
+        }
+        else
+        {
+            // An opening tag runs to its '>', or to a '<' that the parser would stop at, outside its quoted values.
+            auto end = position + 1;
+            auto quote = '\0';
+
+            for (; end < text.size(); ++end)
+            {
+                const auto c = text[end];
+
+                if (quote != '\0')
+                    quote = c == quote ? '\0' : quote;
+                else if (c == '"' || c == '\'')
+                    quote = c;
+                else if (c == '>' || c == '<')
+                    break;
+            }
+
+            const auto isEmptyElement = end < text.size() && text[end] == '>' && text[end - 1] == '/';
+
+            if (! isEmptyElement && ++depth > deepestNesting)
+                return true;
+
+            position = end < text.size() && text[end] == '>' ? end + 1 : end;
+        }
+
+        position = text.find ('<', position);
     }
 
     return false;
@@ -44,7 +94,7 @@ bool isReadableXml (const char* text, size_t numBytes)
 
     const std::string_view view (text, static_cast<size_t> (std::find (text, text + clippedSize, '\0') - text));
 
-    if (nestsTooDeep (view))
+    if (mayNestTooDeep (view))
         return false;
 
     // After a hexadecimal character reference that runs into the end, the parser steps over the terminator.

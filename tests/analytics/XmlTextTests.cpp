@@ -74,5 +74,36 @@ TEST (XmlText, ElementsNestedThousandsDeepAreNot)
     EXPECT_TRUE (isReadable (siblings + "</root>"));
 }
 
+TEST (XmlText, NestingCannotHideBehindWhatClosesNothing)
+{
+    std::string closings, openings;
+
+    for (int level = 0; level < 20000; ++level)
+    {
+        closings += "</x>";
+        openings += "<a>";
+    }
+
+    // Each "</" here is text to the parser, so each hides none of the levels that follow it.
+    for (const auto& hiding : { "<r><![CDATA[" + closings + "]]>",
+                                "<r><!--" + closings + "-->",
+                                "<?x " + closings + "?><r>",
+                                "<r v=\"" + closings + "\">",
+                                "<r v='" + closings + "'>",
+                                closings + "<r>" })
+    {
+        EXPECT_FALSE (isReadable (hiding + openings + "</r>")) << hiding.substr (0, 16);
+        EXPECT_TRUE (isReadable (hiding + "<a><a/></a></r>")) << hiding.substr (0, 16);
+    }
+}
+
+TEST (XmlText, DocumentTypesAreNot)
+{
+    // Their entities turn into elements where they are named, however deep those go.
+    EXPECT_FALSE (isReadable ("<!DOCTYPE r [<!ENTITY a \"<b/>\">]><r>&a;</r>"));
+    EXPECT_FALSE (isReadable ("<r><!DOCTYPE r></r>"));
+    EXPECT_TRUE (isReadable ("<!-- a comment --><r><![CDATA[<!DOCTYPE r>]]></r>"));
+}
+
 } // namespace
 } // namespace morva::test
