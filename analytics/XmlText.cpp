@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace morva
@@ -83,6 +84,46 @@ bool mayNestTooDeep (std::string_view text)
     return false;
 }
 
+/** Whether each '&' starts one of the references that the parser knows, ending in its ';'.
+
+    The parser takes any other name up to the next ';' and, if it starts with '<', parses it as XML of its own, in a
+    string that ends where the name does: "&<a>&#x;" ends that string within the character reference, which carries
+    the parser past its end, as one cut short by the end of the text does. */
+bool referencesAreAllKnown (std::string_view text)
+{
+    for (auto ampersand = text.find ('&'); ampersand != std::string_view::npos;
+         ampersand = text.find ('&', ampersand + 1))
+    {
+        const auto reference = text.substr (ampersand + 1);
+
+        const auto startsWith = [reference] (std::string_view name)
+        {
+            return reference.size() >= name.size()
+                && std::equal (name.begin(), name.end(), reference.begin(),
+                               [] (char lower, char c)
+                               { return lower == std::tolower (static_cast<unsigned char> (c)); });
+        };
+
+        if (startsWith ("amp;") || startsWith ("lt;") || startsWith ("gt;") || startsWith ("quot;")
+            || startsWith ("apos;"))
+            continue;
+
+        const auto isHexadecimal = startsWith ("#x");
+
+        if (! isHexadecimal && ! startsWith ("#"))
+            return false;
+
+        const auto digitsStart = isHexadecimal ? size_t { 2 } : size_t { 1 };
+        const auto digitsEnd =
+            reference.find_first_not_of (isHexadecimal ? "0123456789abcdefABCDEF" : "0123456789", digitsStart);
+
+        if (digitsEnd == digitsStart || digitsEnd == std::string_view::npos || reference[digitsEnd] != ';')
+            return false;
+    }
+
+    return true;
+}
+
 } // namespace
 
 bool isReadableXml (const char* text, size_t numBytes)
@@ -97,9 +138,7 @@ bool isReadableXml (const char* text, size_t numBytes)
     if (mayNestTooDeep (view))
         return false;
 
-    // After a hexadecimal character reference that runs into the end, the parser steps over the terminator.
-    if (const auto reference = view.rfind ("&#");
-        reference != std::string_view::npos && view.find (';', reference) == std::string_view::npos)
+    if (! referencesAreAllKnown (view))
         return false;
 
     // Processing instructions may stand before the first tag of any other kind, and nowhere after it.

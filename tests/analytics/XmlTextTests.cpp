@@ -31,11 +31,20 @@ TEST (XmlText, BytesThatArentUtf8AreNot)
     EXPECT_TRUE (isReadable (std::string_view ("<root/>\0\xff", 9)));
 }
 
-TEST (XmlText, CharacterReferenceCutShortIsNot)
+TEST (XmlText, OnlyReferencesThatTheParserKnowsAndThatEndAre)
 {
-    EXPECT_FALSE (isReadable ("<root>&#x4"));
+    for (const auto* known : { "&amp;", "&LT;", "&gt;", "&quot;", "&apos;", "&#10;", "&#x4e;", "&#X4E;" })
+    {
+        EXPECT_TRUE (isReadable (std::string ("<root a=\"") + known + "\">" + known + "</root>")) << known;
+        EXPECT_FALSE (isReadable (std::string ("<root>") + known + "&")) << known;
+    }
+
+    // The parser reads an unknown name up to the next ';' and parses it as XML that ends where the name does.
+    for (const auto* damaged : { "<root>&#x4", "<root>&#1", "<root>&#;</root>", "<root>&#xg;</root>",
+                                 "<root>&x;</root>", "<root>&<a>&#x;</root>", "<root a=\"&\"/>" })
+        EXPECT_FALSE (isReadable (damaged)) << damaged;
+
     EXPECT_FALSE (isReadable (std::string_view ("<root a=\"&#x\0;\"/>", 15)));
-    EXPECT_TRUE (isReadable ("<root>&#x4e;&#10;</root>"));
 }
 
 TEST (XmlText, ProcessingInstructionWithinElementIsNot)
@@ -85,12 +94,9 @@ TEST (XmlText, NestingCannotHideBehindWhatClosesNothing)
     }
 
     // Each "</" here is text to the parser, so each hides none of the levels that follow it.
-    for (const auto& hiding : { "<r><![CDATA[" + closings + "]]>",
-                                "<r><!--" + closings + "-->",
-                                "<?x " + closings + "?><r>",
-                                "<r v=\"" + closings + "\">",
-                                "<r v='" + closings + "'>",
-                                closings + "<r>" })
+    for (const auto& hiding :
+         { "<r><![CDATA[" + closings + "]]>", "<r><!--" + closings + "-->", "<?x " + closings + "?><r>",
+           "<r v=\"" + closings + "\">", "<r v='" + closings + "'>", closings + "<r>" })
     {
         EXPECT_FALSE (isReadable (hiding + openings + "</r>")) << hiding.substr (0, 16);
         EXPECT_TRUE (isReadable (hiding + "<a><a/></a></r>")) << hiding.substr (0, 16);
