@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <string_view>
 
 namespace morva
@@ -15,102 +15,207 @@ namespace
     take on a thread's stack of 1 MB, as Windows gives. */
 constexpr int deepestNesting = 100;
 
-/** Where the text from `from` on continues after `marker`, or its end if `marker` never comes. */
-size_t after (std::string_view text, size_t from, std::string_view marker)
+/** The parser builds a quoted value one reference at a time, copying all of it for each, so a value made of a million
+    references takes it minutes. We write a handful at most. */
+constexpr int mostReferencesInAValue = 4096;
+
+/** Reads text in the form that JUCE's writer gives it, in one pass and without calling itself:
+
+        prolog   processing instructions and white space, such as the <?xml ...?> declaration
+        element  <name attribute="value" ...> content </name>, or <name attribute="value" .../>
+        content  text and elements
+        value    in double or single quotes, after the attribute's '='
+
+    with names of ASCII letters, digits and "_-:.", no '<' in a value, and every '&' starting a reference that the
+    parser knows (&amp; &lt; &gt; &quot; &apos; &#65; &#x41;) and ending in its ';'. Comments, CDATA sections, document
+    types and processing instructions among the elements, all of which the parser mishandles, are refused. What follows
+    the outermost element, the parser never reads. */
+class WrittenXmlReader
 {
-    const auto found = text.find (marker, from);
-    return found == std::string_view::npos ? text.size() : found + marker.size();
-}
+public:
+    explicit WrittenXmlReader (std::string_view textToRead) : text (textToRead) {}
 
-/** Counts the levels as the parser would open and close them, in one pass, so that no text costs more than its length.
-
-    Comments, CDATA sections, processing instructions and quoted attribute values are stepped over whole, since a "</"
-    inside them closes nothing. A "</" with nothing open closes nothing either. Where the parser would give up, this
-    may count levels that it never reaches, but never fewer than it reaches.
-
-    Any other "<!" declares a document type, whose entities the parser expands into elements wherever they are named,
-    as deep as they go. We declare none, so such text is refused rather than counted. */
-bool mayNestTooDeep (std::string_view text)
-{
-    auto depth = 0;
-    auto position = text.find ('<');
-
-    while (position < text.size())
+    bool isWholeAndShallow()
     {
-        const auto tag = text.substr (position);
+        skip ("\xef\xbb\xbf");
+        readProlog();
 
-        if (tag.substr (0, 4) == "<!--")
-            position = after (text, position + 4, "-->");
-        else if (tag.substr (0, 9) == "<![CDATA[")
-            position = after (text, position + 9, "]]>");
-        else if (tag.substr (0, 2) == "<?")
-            position = after (text, position + 2, "?>");
-        else if (tag.substr (0, 2) == "<!")
+        // The parser reads no further than to find that the text doesn't open with a tag.
+        if (! lookingAt ("<"))
             return true;
-        else if (tag.substr (0, 2) == "</")
-        {
-            depth = std::max (0, depth - 1);
-            position = after (text, position + 2, ">");
-        }
-        else
-        {
-            // An opening tag runs to its '>', or to a '<' that the parser would stop at, outside its quoted values.
-            auto end = position + 1;
-            auto quote = '\0';
 
-            for (; end < text.size(); ++end)
+        std::array<std::string_view, deepestNesting> open;
+        auto depth = 0;
+
+        do
+        {
+            // An element's start tag; `position` is at its '<'.
+            ++position;
+            const auto name = readName();
+            bool isEmpty = false;
+
+            if (name.empty() || ! readAttributes (isEmpty))
+                return false;
+
+            if (! isEmpty)
             {
-                const auto c = text[end];
+                if (depth == deepestNesting)
+                    return false;
 
-                if (quote != '\0')
-                    quote = c == quote ? '\0' : quote;
-                else if (c == '"' || c == '\'')
-                    quote = c;
-                else if (c == '>' || c == '<')
-                    break;
+                open[(size_t) depth++] = name;
             }
 
-            const auto isEmptyElement = end < text.size() && text[end] == '>' && text[end - 1] == '/';
+            // Its content, and the end tags that follow it, up to the next start tag.
+            while (depth > 0)
+            {
+                if (! readText())
+                    return false;
 
-            if (! isEmptyElement && ++depth > deepestNesting)
-                return true;
+                if (! skip ("</"))
+                    break;
 
-            position = end < text.size() && text[end] == '>' ? end + 1 : end;
-        }
+                if (readName() != open[(size_t) --depth])
+                    return false;
 
-        position = text.find ('<', position);
+                skipSpace();
+
+                if (! skip (">"))
+                    return false;
+            }
+        } while (depth > 0);
+
+        return true;
     }
 
-    return false;
-}
+private:
+    bool lookingAt (std::string_view literal) const { return text.substr (position, literal.size()) == literal; }
 
-/** Whether each '&' starts one of the references that the parser knows, ending in its ';'.
-
-    The parser takes any other name up to the next ';' and, if it starts with '<', parses it as XML of its own, in a
-    string that ends where the name does: "&<a>&#x;" ends that string within the character reference, which carries
-    the parser past its end, as one cut short by the end of the text does. */
-bool referencesAreAllKnown (std::string_view text)
-{
-    for (auto ampersand = text.find ('&'); ampersand != std::string_view::npos;
-         ampersand = text.find ('&', ampersand + 1))
+    bool skip (std::string_view literal)
     {
-        const auto reference = text.substr (ampersand + 1);
+        if (! lookingAt (literal))
+            return false;
 
-        const auto startsWith = [reference] (std::string_view name)
+        position += literal.size();
+        return true;
+    }
+
+    bool skipSpace()
+    {
+        const auto start = position;
+        position = std::min (text.find_first_not_of (" \t\r\n", position), text.size());
+        return position > start;
+    }
+
+    void readProlog()
+    {
+        for (skipSpace(); skip ("<?"); skipSpace())
         {
-            return reference.size() >= name.size()
-                && std::equal (name.begin(), name.end(), reference.begin(),
-                               [] (char lower, char c)
-                               { return lower == std::tolower (static_cast<unsigned char> (c)); });
-        };
+            const auto end = text.find ("?>", position);
+            position = end == std::string_view::npos ? text.size() : end + 2;
+        }
+    }
 
-        if (startsWith ("amp;") || startsWith ("lt;") || startsWith ("gt;") || startsWith ("quot;")
-            || startsWith ("apos;"))
-            continue;
+    std::string_view readName()
+    {
+        const auto start = position;
 
-        const auto isHexadecimal = startsWith ("#x");
+        while (position < text.size())
+        {
+            const auto c = text[position];
 
-        if (! isHexadecimal && ! startsWith ("#"))
+            if (! ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'
+                   || c == ':' || c == '.'))
+                break;
+
+            ++position;
+        }
+
+        return text.substr (start, position - start);
+    }
+
+    /** Reads up to and past the end of a start tag, and tells whether it was that of an empty element. */
+    bool readAttributes (bool& isEmpty)
+    {
+        for (;;)
+        {
+            const auto isSpaced = skipSpace();
+
+            isEmpty = skip ("/>");
+
+            if (isEmpty || skip (">"))
+                return true;
+
+            if (! isSpaced || readName().empty())
+                return false;
+
+            skipSpace();
+
+            if (! skip ("="))
+                return false;
+
+            skipSpace();
+
+            if (! readValue())
+                return false;
+        }
+    }
+
+    bool readValue()
+    {
+        if (position == text.size() || (text[position] != '"' && text[position] != '\''))
+            return false;
+
+        const auto quote = text[position++];
+
+        for (auto references = 0; position < text.size(); ++position)
+        {
+            const auto c = text[position];
+
+            if (c == quote)
+            {
+                ++position;
+                return true;
+            }
+
+            if (c == '<' || (c == '&' && (++references > mostReferencesInAValue || ! readReference())))
+                return false;
+        }
+
+        return false;
+    }
+
+    /** Reads text up to the next tag, which must come. */
+    bool readText()
+    {
+        for (; position < text.size(); ++position)
+        {
+            if (text[position] == '<')
+                return true;
+
+            if (text[position] == '&' && ! readReference())
+                return false;
+        }
+
+        return false;
+    }
+
+    /** Checks the reference at `position`, its '&', and leaves `position` at its ';'. */
+    bool readReference()
+    {
+        const auto reference = text.substr (position + 1);
+
+        for (const std::string_view name : { "amp;", "lt;", "gt;", "quot;", "apos;" })
+        {
+            if (reference.substr (0, name.size()) == name)
+            {
+                position += name.size();
+                return true;
+            }
+        }
+
+        const auto isHexadecimal = reference.substr (0, 2) == "#x";
+
+        if (! isHexadecimal && reference.substr (0, 1) != "#")
             return false;
 
         const auto digitsStart = isHexadecimal ? size_t { 2 } : size_t { 1 };
@@ -119,10 +224,14 @@ bool referencesAreAllKnown (std::string_view text)
 
         if (digitsEnd == digitsStart || digitsEnd == std::string_view::npos || reference[digitsEnd] != ';')
             return false;
+
+        position += digitsEnd + 1;
+        return true;
     }
 
-    return true;
-}
+    std::string_view text;
+    size_t position = 0;
+};
 
 } // namespace
 
@@ -134,19 +243,7 @@ bool isReadableXml (const char* text, size_t numBytes)
         return false;
 
     const std::string_view view (text, static_cast<size_t> (std::find (text, text + clippedSize, '\0') - text));
-
-    if (mayNestTooDeep (view))
-        return false;
-
-    if (! referencesAreAllKnown (view))
-        return false;
-
-    // Processing instructions may stand before the first tag of any other kind, and nowhere after it.
-    for (auto start = view.find ('<'); start != std::string_view::npos; start = view.find ('<', start + 1))
-        if (view.substr (start, 2) != "<?")
-            return view.find ("<?", start) == std::string_view::npos;
-
-    return true;
+    return WrittenXmlReader (view).isWholeAndShallow();
 }
 
 } // namespace morva

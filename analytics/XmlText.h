@@ -5,17 +5,17 @@
 namespace morva
 {
 
-/** Whether JUCE's XML parser may be given this text, up to its first zero byte or numBytes, whichever comes first.
+/** Whether JUCE's XML parser may be given this text, up to its first zero byte or numBytes, whichever comes first:
+    whether it is UTF-8 in the form that JUCE's own writer gives, which is all that we read back.
 
-    The parser is safe with the XML that we write, but not with four things that a damaged file or state may hold
-    instead. Two carry it past the end of the text: bytes that aren't UTF-8, where a lead byte can take the terminator
-    for one of its continuation bytes, and a character reference (&#x…;) that the text, or a name after an '&' that
-    the parser doesn't know, ends within. The third is a processing instruction (<?…?>) within an element, followed by
-    text, which it reads over and over for ever. The fourth is elements nested thousands deep, which overflow the
-    stack, since the parser calls itself for each level, whether they are written out or come from the entities of a
-    document type. We write none of them: every '&' in our XML starts a reference that the parser knows and ends in
-    its ';', its one processing instruction is the declaration at its top, it declares no document type, and it nests
-    three deep at most.
+    The parser is safe with that, but not with much that a damaged file or state may hold instead, since it goes on
+    after most errors. Bytes that aren't UTF-8, and character references cut short (&#x4 at the end of the text, or
+    within an unknown name after an '&', which it parses as XML of its own), carry it past the end of the text. A
+    processing instruction within an element, followed by text, holds it for ever. Elements nested thousands deep,
+    written out or from the entities of a document type, overflow the stack, since it calls itself for each level; and
+    a "</" in a comment, CDATA section or quoted value, or a quote that it doesn't read as one, hides levels from any
+    count that doesn't read the text exactly as it does. Hence a strict reading, rather than a search for the cases.
+    Text that opens with no tag, such as a plain value, is readable: the parser looks no further.
 
     It reads each byte a few times at most, so that a large damaged file costs no more than a sound one. */
 bool isReadableXml (const char* text, size_t numBytes);

@@ -75,6 +75,13 @@ bool holdsReadableXml (const juce::File& file)
         return isReadableXml (text.toRawUTF8(), text.getNumBytesAsUTF8());
     }
 
+    // To find the outermost element's name, JUCE first reads only this much, and a character cut off at its end
+    // carries the parser past what it read.
+    constexpr size_t firstRead = 8192;
+
+    if (bytes.getSize() > firstRead && (static_cast<unsigned char> (raw[firstRead]) & 0xc0) == 0x80)
+        return false;
+
     return isReadableXml (raw, bytes.getSize());
 }
 
@@ -104,7 +111,15 @@ void MorvaLimiterAudioProcessor::openSettings()
         file.deleteFile();
 
     settings.setStorageParameters (options);
-    readViewSettings (*settings.getUserSettings());
+    auto& userSettings = *settings.getUserSettings();
+
+    // When it saves, JUCE parses every value, with its references read, to see whether it holds XML.
+    for (const auto& key : juce::StringArray (userSettings.getAllProperties().getAllKeys()))
+        if (const auto value = userSettings.getValue (key);
+            ! isReadableXml (value.toRawUTF8(), value.getNumBytesAsUTF8()))
+            userSettings.removeValue (key);
+
+    readViewSettings (userSettings);
 }
 
 //==============================================================================

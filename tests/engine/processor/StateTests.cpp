@@ -379,8 +379,12 @@ TEST (SettingsFile, DamagedOneGivesWayToAFreshOne)
     const std::string values = "<PROPERTIES><VALUE name='VerticalScaling' val='30'/>";
 
     // JUCE's parser would go round the first for ever, in the constructor of every new instance. It reads the file's
-    // bytes as they are, and a lead byte at the end would carry it past the terminator.
-    for (const auto& damaged : { values + "<?x?>text</PROPERTIES>", values + "text\xf0" })
+    // bytes as they are, and a lead byte at the end would carry it past the terminator. It reads the first 8192 bytes
+    // alone to find the outermost element's name, and one cut off there would do the same.
+    const auto cutByTheFirstRead =
+        "<PROPERTIES a='" + std::string (8176, 'x') + "\xe2\x82\xac'>" + values.substr (12) + "</PROPERTIES>";
+
+    for (const auto& damaged : { values + "<?x?>text</PROPERTIES>", values + "text\xf0", cutByTheFirstRead })
     {
         SCOPED_TRACE (damaged);
         getSettingsFile().create();
@@ -394,6 +398,28 @@ TEST (SettingsFile, DamagedOneGivesWayToAFreshOne)
         rig.prepare();
         rig.save();
         EXPECT_EQ (ProcessorRig().processor.verticalScaling, 40.0f);
+    }
+}
+
+TEST (SettingsFile, AValueThatJucesParserCouldNotTakeIsDropped)
+{
+    // When it saves, JUCE parses each value with its references read, to see whether it holds XML. The first would
+    // carry that parser past the end of the value, and the second would hold it for ever.
+    for (const auto* value : { "&lt;r&gt;&amp;#x4", "&lt;r&gt; &lt;?x?&gt;text&lt;/r&gt;" })
+    {
+        SCOPED_TRACE (value);
+        getSettingsFile().create();
+        getSettingsFile().replaceWithText (juce::String ("<PROPERTIES><VALUE name='Other' val='") + value
+                                           + "'/><VALUE name='VerticalScaling' val='30'/></PROPERTIES>");
+
+        ProcessorRig rig;
+        EXPECT_EQ (rig.processor.verticalScaling, 30.0f);
+
+        rig.prepare();
+        rig.save();
+        const auto saved = getSettingsFile().loadFileAsString();
+        EXPECT_FALSE (saved.contains ("Other"));
+        EXPECT_TRUE (saved.contains ("VerticalScaling"));
     }
 }
 
