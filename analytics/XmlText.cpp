@@ -40,9 +40,10 @@ public:
         skip ("\xef\xbb\xbf");
         readProlog();
 
-        // The parser reads no further than to find that the text doesn't open with a tag.
+        // The parser reads no further than to find that the text doesn't open with a tag. But it takes more for white
+        // space before one than the writer writes, so a '<' further on may still be where it begins.
         if (! lookingAt ("<"))
-            return true;
+            return text.find ('<', position) == std::string_view::npos;
 
         std::array<std::string_view, deepestNesting> open;
         auto depth = 0;

@@ -15,7 +15,7 @@ namespace morva
     written out or from the entities of a document type, overflow the stack, since it calls itself for each level; and
     a "</" in a comment, CDATA section or quoted value, or a quote that it doesn't read as one, hides levels from any
     count that doesn't read the text exactly as it does. Hence a strict reading, rather than a search for the cases.
-    Text that opens with no tag, such as a plain value, is readable: the parser looks no further.
+    Text without a tag, such as a plain value, is readable: the parser finds nothing to read.
 
     It reads each byte a few times at most, so that a large damaged file costs no more than a sound one. */
 bool isReadableXml (const char* text, size_t numBytes);

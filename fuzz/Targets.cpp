@@ -36,8 +36,10 @@ bool fuzzCachedSession (const uint8_t* data, size_t size)
 
 std::optional<size_t> fuzzEventFile (const uint8_t* data, size_t size)
 {
-    // As juce::File::loadFileAsString reads it.
-    const auto events = EventFile::parse (juce::String::createStringFromData (data, static_cast<int> (size)));
+    // As juce::File::loadFileAsString reads it, through a stream whose buffer lies beyond the text.
+    juce::MemoryOutputStream text;
+    text.write (data, size);
+    const auto events = EventFile::parse (text.toString());
     return events.has_value() ? std::optional (events->size()) : std::nullopt;
 }
 

@@ -48,7 +48,7 @@ TEST (XmlText, WhatJuceWritesIsReadable)
         EXPECT_TRUE (isReadable (root.toString (format).toStdString()));
 
     for (const auto* other : { "<?xml version=\"1.0\"?> <?other?> <root/>", "\xef\xbb\xbf<root/>",
-                               "<root a = '1' b=\"'\" >\r\n</root >", "", "1.5", "no tag <r>&#x4" })
+                               "<root a = '1' b=\"'\" >\r\n</root >", "", "1.5", "& &#x4" })
         EXPECT_TRUE (isReadable (other)) << other;
 }
 
@@ -84,10 +84,27 @@ TEST (XmlText, AValueOfMoreReferencesThanTheParserCanBuildQuicklyIsNot)
 
 TEST (XmlText, WhatTheWriterNeverWritesIsNot)
 {
-    for (const auto* other :
-         { "<r><![CDATA[x]]></r>", "<r><!-- x --></r>", "<!-- x --><r/>", "<!DOCTYPE r><r/>", "<r><!DOCTYPE r></r>",
-           "<r> <?x?>text</r>", "<r><a/><?x?>text</r>", "<r a=\"<\"/>", "<r a=1/>", "<r a/>", "<r a\"1\"/>",
-           "<r a=\"1\"b=\"2\"/>", "<r a=<!---->\"1\"/>", "<r></s>", "<r>", "<r", "</r>", "< r/>", "<r a=\"1/>" })
+    for (const auto* other : { "<r><![CDATA[x]]></r>",
+                               "<r><!-- x --></r>",
+                               "<!-- x --><r/>",
+                               "<!DOCTYPE r><r/>",
+                               "<r><!DOCTYPE r></r>",
+                               "<r> <?x?>text</r>",
+                               "<r><a/><?x?>text</r>",
+                               "<r a=\"<\"/>",
+                               "<r a=1/>",
+                               "<r a/>",
+                               "<r a\"1\"/>",
+                               "<r a=\"1\"b=\"2\"/>",
+                               "<r a=<!---->\"1\"/>",
+                               "<r></s>",
+                               "<r>",
+                               "<r",
+                               "</r>",
+                               "< r/>",
+                               "<r a=\"1/>",
+                               "text<r/>",
+                               "<?x?>\x0b<r> <?x?>text</r>" })
         EXPECT_FALSE (isReadable (other)) << other;
 }
 
