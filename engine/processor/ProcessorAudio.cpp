@@ -1,5 +1,6 @@
 #include "engine/processor/MorvaLimiterAudioProcessor.h"
 
+#include "engine/dsp/InvalidSamples.h"
 #include "formats/BuildSettings.h"
 
 #include <string_view>
@@ -11,21 +12,6 @@ namespace
 {
 constexpr float lookAheadMs = 9.0f;
 constexpr float averagingMs = 4.0f;
-
-/** +60 dBFS. No signal is that loud: it is another plug-in's filter blowing up. */
-constexpr float largestPlausibleSample = 1000.0f;
-
-void silenceInvalidSamples (juce::AudioBuffer<float>& buffer)
-{
-    for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
-    {
-        auto* const samples = buffer.getWritePointer (channel);
-
-        // A NaN fails every comparison, this one included.
-        std::transform (samples, samples + buffer.getNumSamples(), samples,
-                        [] (float sample) { return std::abs (sample) <= largestPlausibleSample ? sample : 0.0f; });
-    }
-}
 
 float* const* copyInto (ChannelBuffers& copy, const float* const* channels, int numSamples)
 {
@@ -239,7 +225,7 @@ MorvaLimiterAudioProcessor::Transport MorvaLimiterAudioProcessor::readPlayHead()
 void MorvaLimiterAudioProcessor::processChunk (juce::AudioBuffer<float>& buffer, bool shouldLimit,
                                                const Transport& transport)
 {
-    silenceInvalidSamples (buffer);
+    silenceInvalidSamples (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), buffer.getNumSamples());
 
     const auto numSamples = buffer.getNumSamples();
     auto* const* heard = buffer.getArrayOfWritePointers();
