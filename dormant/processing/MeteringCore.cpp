@@ -2,6 +2,7 @@
 
 #include "dormant/processing/KWeightingFilter.h"
 #include "dormant/processing/SignalMath.h"
+#include "engine/dsp/InvalidSamples.h"
 
 namespace morva
 {
@@ -33,6 +34,8 @@ MeteringCore::MeteringCore (const Settings& settings)
 
 int MeteringCore::process (int numSamples, float* const* channels)
 {
+    // The weighting filter would keep a NaN in its state for good, and the loudness gates would count 1e30.
+    silenceInvalidSamples (channels, numChannels, numSamples);
     clock.advance (numSamples);
 
     const auto numUpsampled = oversampler.upsample (numSamples, channels);

@@ -56,7 +56,7 @@ public:
     virtual ~MeteringCore() = default;
 
     /** Works in place, and returns how many samples it left at the start of each channel: fewer than it was given
-        until the latency has filled. */
+        until the latency has filled. A NaN, infinite or implausibly loud sample is silenced before it is measured. */
     virtual int process (int numSamples, float* const* channels);
 
     /** Switches between the inner processor and its bypass, by a crossfade a little later. */

@@ -123,6 +123,29 @@ TYPED_TEST (EitherLoudnessMeter, FindsThePeaksBetweenTheSamples)
     }
 }
 
+TYPED_TEST (EitherLoudnessMeter, OneInvalidSampleLeavesNoTrace)
+{
+    // The level rises after the bad sample, so that a reading that stood still since would show.
+    const auto programme = join (sine ({ 48000.0, 1.0 }, 1000.0, -30.0), sine ({ 48000.0, 4.0 }, 1000.0, -20.0));
+
+    const auto readingsOf = [] (const Audio& signal)
+    {
+        TypeParam meter (withoutOversampling());
+        feed (meter, signal);
+        meter.updateIntegratedLoudness();
+        return std::pair { meter.getRecentMomentaryMaximum(), meter.getIntegratedLoudness() };
+    };
+
+    const auto [momentary, integrated] = readingsOf (programme);
+
+    for (const auto sample : invalidSamples)
+    {
+        const auto [spoiltMomentary, spoiltIntegrated] = readingsOf (withSample (programme, 24000, sample));
+        EXPECT_NEAR (spoiltMomentary, momentary, 0.05) << sample;
+        EXPECT_NEAR (spoiltIntegrated, integrated, 0.05) << sample;
+    }
+}
+
 /** libebur128, measuring stereo alongside the meter. */
 struct ReferenceMeter
 {

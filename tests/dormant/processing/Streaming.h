@@ -52,6 +52,17 @@ inline float largestStep (const Audio& signal)
     return largest;
 }
 
+/** What a broken source upstream may send: none of it is a signal, and one sample must not leave a trace. */
+inline const float invalidSamples[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                        1.0e30f };
+
+/** The signal with one of its samples, on the first channel, replaced. */
+inline Audio withSample (Audio signal, int index, float sample)
+{
+    signal.setSample (0, index, sample);
+    return signal;
+}
+
 inline float valueAt (const HistoryVector& history, int64_t ms)
 {
     return history.getValueAt (history.getIndexForTime (ms, 0.0f));
