@@ -2,6 +2,7 @@
 
 #include "dormant/processing/SignalMath.h"
 #include "engine/dsp/Decibels.h"
+#include "engine/dsp/InvalidSamples.h"
 #include "engine/dsp/SideChain.h"
 
 namespace morva
@@ -49,7 +50,10 @@ int DynamicsProcessorDspCore::process (int numSamples, int sideChainChannels, co
 {
     requireBlockFits (numSamples, settings.maxBlockSize);
 
+    // Before the dry path and the mix, which would pass a bad sample on to the output.
     const auto numChannels = getNumChannels();
+    silenceInvalidSamples (channels, numChannels, numSamples);
+
     const auto isSwitching = processingRequested != processingActive;
 
     if (! isSwitching)
@@ -102,6 +106,10 @@ int DynamicsProcessorDspCore::computeGain (int numSamples, int sideChainChannels
 
     inputGain.process (numSamples, channels);
     findSignedPeaks (numSamples, sideChainChannels, sideChain, sideChainPeaks.data());
+
+    // The side chain may be another signal than the input, and is the caller's to keep: its peaks are guarded instead,
+    // since the look-ahead average would hold an infinity for good, and a residue of 1e30 in its sum.
+    silenceInvalidSamples (sideChainPeaks.data(), numSamples);
     followSideChain (numSamples);
 
     const auto produced = lookAheadDelay.process (numSamples, channels);

@@ -52,6 +52,8 @@ public:
     /** Processes a block, and returns how many samples it left at the start of gainOut and output: fewer than it was
         given until the latency has filled.
 
+        A NaN, infinite or implausibly loud sample is taken for silence, in the input and in the side chain alike.
+
         @param sideChain  what the gain follows. If it is channels itself, it is heard after the input gain
         @param channels   the input, which is used as work space
         @param gainOut    receives the gain that was applied, which is 1 while bypassed
@@ -63,7 +65,8 @@ public:
     /** The same with the input as its own side chain. */
     int processInPlace (int numSamples, float* const* channels);
 
-    /** The wet path of process() alone, without the mix and the bypass. */
+    /** The wet path of process() alone, without the mix and the bypass. It guards the side chain, but leaves the
+        input as it is given: process() has guarded that already. */
     int computeGain (int numSamples, int sideChainChannels, const float* const* sideChain, float* const* channels,
                      float* const* gainOut, float* const* output);
 

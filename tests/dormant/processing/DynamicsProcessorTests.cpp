@@ -238,6 +238,47 @@ TEST (DynamicsProcessor, ASwitchIsHeardInTheFirstBlockThatStartsMoreThan50msAfte
     }
 }
 
+TEST (DynamicsProcessor, OneInvalidSampleLeavesNoTrace)
+{
+    // The gain follows the input itself, or a side chain of its own that the caller keeps.
+    const auto compress = [] (const Audio& input, const Audio* sideChain)
+    {
+        DynamicsProcessorDspCore processor (makeSettings (false, -10.0f, 0.5f));
+
+        if (sideChain == nullptr)
+            return run (processor, input);
+
+        ChannelBuffers gain (2, blockSize);
+        int start = 0;
+
+        return stream (input, blockSize,
+                       [&] (int n, float* const* channels)
+                       {
+                           const float* sideChainBlock[] = { sideChain->getReadPointer (0, start),
+                                                             sideChain->getReadPointer (1, start) };
+                           start += n;
+                           return processor.process (n, 2, sideChainBlock, channels, gain.get(), channels);
+                       });
+    };
+
+    const auto tone = sine ({ 48000.0, 3.0 }, 1000.0);
+    const auto levelDb = finalLevelDb (compress (tone, nullptr));
+
+    for (const auto sample : invalidSamples)
+    {
+        const auto spoilt = withSample (tone, 24000, sample);
+
+        const std::pair<const char*, Audio> outputs[] = { { "in the input", compress (spoilt, nullptr) },
+                                                          { "in the side chain alone", compress (tone, &spoilt) } };
+
+        for (const auto& [where, output] : outputs)
+        {
+            EXPECT_NEAR (finalLevelDb (output), levelDb, 0.05) << sample << ' ' << where;
+            EXPECT_LE (peakDb (output), 0.0) << sample << ' ' << where;
+        }
+    }
+}
+
 TEST (DynamicsProcessor, FillsItsMeters)
 {
     DynamicsProcessor processor (makeSettings (false, -10.0f, 0.5f));
