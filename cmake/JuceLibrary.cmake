@@ -11,6 +11,8 @@ else()
 endif()
 
 include(Vst2Interface)
+include(JuceCopies)
+include(PluginWrapperWorkarounds)
 
 if(MINGW)
     include(MinGWWorkarounds)
