@@ -202,7 +202,22 @@ juce::MemoryBlock HostedPlugin::saveState()
 
 void HostedPlugin::restoreState (const juce::MemoryBlock& state)
 {
-    instance->setStateInformation (state.getData(), (int) state.getSize());
+    // The plug-in says nothing of a state that it can't take, as one in the other format's wrapping. One that it takes
+    // sets every parameter, to the value that the state holds or else to the default. So every parameter is moved
+    // first, and the plug-in's own state has to move from there: from two places, since a state might hold one.
+    for (const auto probe : { 0.25f, 0.75f })
+    {
+        for (auto* parameter : instance->getParameters())
+            parameter->setValue (probe);
+
+        const auto before = saveState();
+        instance->setStateInformation (state.getData(), (int) state.getSize());
+
+        if (saveState() != before)
+            return;
+    }
+
+    throw Failure ("The plug-in can't take the state: it is damaged, or was saved through the other format");
 }
 
 } // namespace morva::host

@@ -37,6 +37,8 @@ public:
 
     /** The state as a project holds it, in the format's own wrapping. */
     juce::MemoryBlock saveState();
+
+    /** Refuses a state that the plug-in doesn't take, and leaves the parameters moved then. */
     void restoreState (const juce::MemoryBlock& state);
 
     int getLatencySamples() const { return instance->getLatencySamples(); }

@@ -1,5 +1,6 @@
 #include "host/EditorWindow.h"
 #include "host/Failure.h"
+#include "host/Files.h"
 #include "host/JuceLog.h"
 #include "host/Options.h"
 #include "host/Player.h"
@@ -31,22 +32,6 @@ private:
             std::cerr << line << std::endl;
     }
 };
-
-/** Writes beside the file and moves the result into place, so that a failure leaves nothing behind.
-    The callback returns whether it wrote everything. */
-void writeWholeFile (const juce::File& file, const std::function<bool (std::unique_ptr<juce::OutputStream>)>& write)
-{
-    const Failure failure ("Can't write " + file.getFullPathName());
-
-    if (file.isDirectory() || ! file.getParentDirectory().isDirectory())
-        throw failure;
-
-    const juce::TemporaryFile temporary (file);
-    auto stream = temporary.getFile().createOutputStream();
-
-    if (stream == nullptr || ! write (std::move (stream)) || ! temporary.overwriteTargetFileWithTemporary())
-        throw failure;
-}
 
 /** Prints every tenth of a long track, on one line. */
 class Progress
@@ -170,16 +155,6 @@ void openAndClose (HostedPlugin& plugin, const Track& track)
     runMessageLoopWhile ([&] { return player.getSecondsPlayed() < secondsToPlay; });
 }
 
-juce::MemoryBlock readWholeFile (const juce::File& file)
-{
-    juce::MemoryBlock content;
-
-    if (! file.loadFileAsData (content))
-        throw Failure ("Can't read " + file.getFullPathName());
-
-    return content;
-}
-
 /** Waits for the history worker to catch up with the audio, as far as the state shows it. */
 void saveSettledState (HostedPlugin& plugin, const juce::File& file)
 {
@@ -207,6 +182,46 @@ Track openTrack (const Options& options)
     return generateProgramme (isWatched ? longProgrammeSeconds : shortProgrammeSeconds);
 }
 
+void checkFileToWrite (const juce::File& file, const std::vector<std::pair<juce::File, const char*>>& filesRead)
+{
+    checkCanWrite (file);
+
+    for (const auto& [read, role] : filesRead)
+        if (isSameFile (file, read))
+            throw Failure (juce::String ("Won't write over ") + role + " " + read.getFullPathName()
+                           + (file == read ? "" : ", which " + file.getFullPathName() + " leads to"));
+}
+
+/** Finds, before any work, whatever would keep a file from being written, or would have it written over one that
+    is read. */
+void checkFilesToWrite (const Options& options)
+{
+    std::vector<std::pair<juce::File, const char*>> filesRead { { options.plugin, "the plug-in" } };
+
+    if (options.input)
+        filesRead.emplace_back (*options.input, "the input");
+
+    // A state may be saved over the one that it was restored from, which is read before anything is written.
+    if (options.stateToSave)
+        checkFileToWrite (*options.stateToSave, filesRead);
+
+    if (options.stateToRestore)
+        filesRead.emplace_back (*options.stateToRestore, "the state to restore");
+
+    if (options.job == Options::Job::render || options.job == Options::Job::takeScreenshot)
+        checkFileToWrite (options.output, filesRead);
+}
+
+/** Without an editor, the host has no use for a display. The plug-in's toolkit connects to one all the same as it
+    loads, to ":0.0" where DISPLAY is unset, and then ends the program if that display goes away. A name that can't
+    be a display's keeps it from connecting. */
+void keepOffTheDisplay()
+{
+#if JUCE_LINUX
+    setenv ("DISPLAY", "none", 1);
+#endif
+}
+
 void run (const Options& options)
 {
     if (options.job == Options::Job::printUsage)
@@ -214,6 +229,11 @@ void run (const Options& options)
         std::cout << Options::usage;
         return;
     }
+
+    checkFilesToWrite (options);
+
+    if (options.job == Options::Job::render || options.job == Options::Job::prepareOnly)
+        keepOffTheDisplay();
 
     const auto track = openTrack (options);
     HostedPlugin plugin (options.plugin);
@@ -245,6 +265,7 @@ void run (const Options& options)
 
 int main (int argc, char** argv)
 {
+    morva::host::removeUnfinishedFileOnExit();
     morva::host::FaultsOnlyLogger logger;
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
     juce::StringArray arguments;

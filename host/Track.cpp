@@ -28,6 +28,9 @@ Track Track::fromFile (const juce::File& file)
     constexpr double lowestRate = 8000.0, highestRate = 384000.0;
     const auto path = file.getFullPathName();
 
+    if (file.isDirectory())
+        throw Failure (path + " is a folder, not a file");
+
     if (! file.existsAsFile())
         throw Failure ("There is no file " + path);
 

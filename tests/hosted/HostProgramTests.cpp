@@ -1,9 +1,18 @@
 #include "tests/hosted/HostedTest.h"
 #include "tests/support/Command.h"
 #include "tests/support/Measurements.h"
+#include "tests/support/MessageLoop.h"
 #include "tests/support/ScratchHome.h"
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 // The program behind ./run, which passes on its arguments after naming the VST3.
 
@@ -14,25 +23,97 @@ namespace
 
 using testing::HasSubstr;
 
+/** A program that runs beside the test until it is stopped, with its output in a file of its own. */
+class BackgroundProgram
+{
+public:
+    explicit BackgroundProgram (const juce::StringArray& command)
+    {
+        std::vector<std::string> words;
+        std::vector<char*> arguments;
+
+        for (const auto& word : command)
+            words.push_back (word.toStdString());
+
+        for (auto& word : words)
+            arguments.push_back (word.data());
+
+        arguments.push_back (nullptr);
+
+        // Whatever this program ignores, the other one is started as a shell starts it.
+        sigset_t defaults;
+        sigemptyset (&defaults);
+        sigaddset (&defaults, SIGINT);
+        sigaddset (&defaults, SIGTERM);
+
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init (&attributes);
+        posix_spawnattr_setsigdefault (&attributes, &defaults);
+        posix_spawnattr_setflags (&attributes, POSIX_SPAWN_SETSIGDEF);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init (&actions);
+        posix_spawn_file_actions_addopen (&actions, STDOUT_FILENO, log.getFile().getFullPathName().toRawUTF8(),
+                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2 (&actions, STDOUT_FILENO, STDERR_FILENO);
+
+        const auto failure = posix_spawnp (&pid, arguments[0], &actions, &attributes, arguments.data(), environ);
+        posix_spawn_file_actions_destroy (&actions);
+        posix_spawnattr_destroy (&attributes);
+
+        if (failure != 0)
+            throw std::runtime_error ("Can't start " + words[0]);
+    }
+
+    ~BackgroundProgram()
+    {
+        if (pid != 0)
+            stop (SIGKILL);
+    }
+
+    juce::String getOutput() const { return log.getFile().loadFileAsString(); }
+
+    /** Waits for the program to end, and gives its exit status as runCommand does. */
+    int wait()
+    {
+        int status = 0;
+        waitpid (std::exchange (pid, 0), &status, 0);
+        return WIFEXITED (status) ? WEXITSTATUS (status) : -WTERMSIG (status);
+    }
+
+    int stop (int signal)
+    {
+        kill (pid, signal);
+        return wait();
+    }
+
+private:
+    const juce::TemporaryFile log { ".log" };
+    pid_t pid = 0;
+};
+
 class HostProgram : public testing::Test
 {
 protected:
     HostProgram() { folder.createDirectory(); }
 
-    CommandResult run (const juce::String& arguments) const
+    /** Runs the program in the folder, with the variables given first. */
+    juce::StringArray getCommand (const juce::String& arguments, const juce::StringArray& variables = {}) const
     {
-        juce::StringArray command { "env",
-                                    "--chdir",
-                                    folder.getFullPathName(),
-                                    MORVA_HOST_PROGRAM,
-                                    "--plugin",
-                                    getLibrary (Format::vst3).getFullPathName() };
+        juce::StringArray command { "env", "--chdir", folder.getFullPathName() };
+        command.addArray (variables);
+        command.addArray ({ MORVA_HOST_PROGRAM, "--plugin", getLibrary (Format::vst3).getFullPathName() });
         command.addTokens (arguments.trim(), false);
 
         for (auto& word : command)
             word = word.replace ("VST2", getLibrary (Format::vst2).getFullPathName());
 
-        auto result = runCommand (command);
+        return command;
+    }
+
+    CommandResult run (const juce::String& arguments) const
+    {
+        auto result = runCommand (getCommand (arguments));
 
         // JUCE introduces itself in a build with assertions.
         result.output = result.output.replace (juce::SystemStats::getJUCEVersion() + "\n", "");
@@ -44,6 +125,8 @@ protected:
     {
         return result.output.fromFirstOccurrenceOf (caption, false, false).trimStart().getDoubleValue();
     }
+
+    int countFiles() const { return folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories); }
 
     const juce::File folder = ScratchHome::getFolder().getChildFile ("audio files");
     const juce::File in = folder.getChildFile ("in.wav"), out = folder.getChildFile ("out.wav");
@@ -103,8 +186,24 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
     in.loadFileAsData (bytes);
     folder.getChildFile ("cut.wav").replaceWithData (bytes.getData(), bytes.getSize() / 2);
 
+    const auto link = folder.getChildFile ("link.wav");
+    ASSERT_TRUE (in.createSymbolicLink (link, false));
+    folder.getChildFile ("sub").createDirectory();
+
+    folder.getChildFile ("garbage.state").replaceWithText ("Not a state");
+    folder.getChildFile ("empty.state").create();
+
+    // Each format's state at the defaults, which that format takes back.
+    for (const juce::String library : { "", "--plugin VST2" })
+    {
+        const auto state = library.isEmpty() ? " vst3.state" : " vst2.state";
+        ASSERT_EQ (run ("--no-audio --save-state" + juce::String (state) + " " + library).exitStatus, 0);
+        ASSERT_EQ (run ("--no-audio --restore-state" + juce::String (state) + " " + library).exitStatus, 0);
+    }
+
     const std::pair<const char*, const char*> mistakes[] = {
         { "missing.wav out.wav", "no file" },
+        { "sub out.wav", "is a folder" },
         { "text.wav out.wav", "can't be read" },
         { "surround.wav out.wav", "mono or stereo" },
         { "empty.wav out.wav", "no audio" },
@@ -112,6 +211,15 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "in.wav", "one output" },
         { "in.wav nowhere/out.wav", "Can't write" },
         { "in.wav .", "Can't write" },
+        { "in.wav out.wav --save-state nowhere/saved.state", "Can't write" },
+        { "in.wav in.wav", "over the input" },
+        { "in.wav sub/../in.wav", "over the input" },
+        { "in.wav link.wav", "over the input" },
+        { "in.wav out.wav --save-state link.wav", "over the input" },
+        { "in.wav out.wav --restore-state garbage.state", "can't take the state" },
+        { "in.wav out.wav --restore-state empty.state", "can't take the state" },
+        { "in.wav out.wav --restore-state vst2.state", "can't take the state" },
+        { "in.wav out.wav --restore-state vst3.state --plugin VST2", "can't take the state" },
         { "in.wav out.wav --loud", "--loud" },
         { "in.wav out.wav --set", "needs a value" },
         { "in.wav out.wav --set Threshold", "NAME=VALUE" },
@@ -128,7 +236,7 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "in.wav out.wav --plugin in.wav", "can't be loaded" }
     };
 
-    const auto numFiles = folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories);
+    const auto numFiles = countFiles();
 
     for (const auto& [arguments, explanation] : mistakes)
     {
@@ -138,8 +246,46 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         EXPECT_EQ (result.exitStatus, 1);
         EXPECT_THAT (result.output.toStdString(), testing::MatchesRegex ("Error: [^\n]+\n"));
         EXPECT_THAT (result.output.toStdString(), HasSubstr (explanation));
-        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), numFiles);
+        EXPECT_EQ (countFiles(), numFiles);
+
+        juce::MemoryBlock input;
+        EXPECT_TRUE (in.loadFileAsData (input) && input == bytes) << "The input was written over";
+        EXPECT_TRUE (link.isSymbolicLink());
     }
+}
+
+TEST_F (HostProgram, LeavesNoFileWhenStoppedPartWayThroughARender)
+{
+    writeWavFile (in, sine ({ 48000.0, 60.0 }, 440.0), 48000.0);
+    const auto numFiles = countFiles();
+
+    for (const auto signal : { SIGINT, SIGTERM })
+    {
+        SCOPED_TRACE (strsignal (signal));
+        BackgroundProgram host (getCommand ("in.wav out.wav"));
+
+        // The output is written beside its place until it is whole.
+        ASSERT_TRUE (waitUntil ([&] { return countFiles() > numFiles; })) << host.getOutput();
+        EXPECT_NE (host.stop (signal), 0);
+        EXPECT_EQ (countFiles(), numFiles);
+    }
+}
+
+TEST_F (HostProgram, RendersWithoutTheDisplayThatTheEnvironmentNames)
+{
+    const auto input = sine ({ 48000.0, 60.0 }, 440.0, -6.0);
+    writeWavFile (in, input, 48000.0);
+
+    // A display that goes away part way through.
+    BackgroundProgram server ({ "sh", "-c", "exec Xvfb -displayfd 1 -nolisten tcp 2>/dev/null" });
+    ASSERT_TRUE (waitUntil ([&] { return server.getOutput().endsWithChar ('\n'); }));
+
+    BackgroundProgram host (getCommand ("in.wav out.wav", { "DISPLAY=:" + server.getOutput().trim() }));
+    ASSERT_TRUE (waitUntil ([&] { return folder.getNumberOfChildFiles (juce::File::findFiles) > 1; }));
+    server.stop (SIGTERM);
+
+    ASSERT_EQ (host.wait(), 0) << host.getOutput();
+    EXPECT_EQ (readAudioFile (out).getNumSamples(), input.getNumSamples());
 }
 
 TEST_F (HostProgram, TakesAPictureOfTheEditor)
