@@ -75,6 +75,8 @@ Options:
   --plugin FILE          the library to load, in place of the built VST3
   --restore-state FILE   give the plug-in a state that --save-state wrote, before any --set
   --save-state FILE      write the plug-in's state at the end, once its history is up to date
+
+The output is a 32-bit float WAV whatever the input, since the plug-in doesn't dither. Nothing is played aloud.
 )";
 
 Options Options::parse (juce::StringArray arguments)
