@@ -87,16 +87,20 @@ public:
 
     CommandResult run (const juce::File& library, const juce::String& arguments) const
     {
+        const auto result = attempt (library, arguments);
+        EXPECT_EQ (result.exitStatus, 0) << result.output;
+        return result;
+    }
+
+    /** Runs the host, however it ends. */
+    CommandResult attempt (const juce::File& library, const juce::String& arguments) const
+    {
         juce::StringArray words { "--plugin", toHostsPath (library) };
         words.addTokens (arguments, false);
         juce::StringArray command { "env", "--chdir", getFolder().getFullPathName(), program.getFullPathName() };
         command.addArray (words);
 
-        const auto result =
-            platform == Platform::linux ? runCommand (command) : wine::run (program, words, getFolder());
-
-        EXPECT_EQ (result.exitStatus, 0) << result.output;
-        return result;
+        return platform == Platform::linux ? runCommand (command) : wine::run (program, words, getFolder());
     }
 
 private:
@@ -373,6 +377,27 @@ TEST (UnderWineFiles, SettingsAndUnsentUsageEventsAreKeptInTheRoamingApplication
 
     const auto left = juce::parseXML (events);
     EXPECT_TRUE (left == nullptr || left->getNumChildElements() == 0);
+}
+
+TEST (UnderWineFiles, TheHostWritesOverTheInputByNoneOfItsNames)
+{
+    writeMusic ("music.wav");
+    const auto music = getFolder().getChildFile ("music.wav");
+    ASSERT_TRUE (music.createSymbolicLink (getFolder().getChildFile ("link.wav"), true));
+
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (music.loadFileAsData (bytes));
+
+    for (const auto* output : { "MUSIC.WAV", "..\\work\\Music.wav", "link.wav" })
+    {
+        const auto result = Host (Platform::windows).attempt (getLibrary (Platform::windows, Format::vst3),
+                                                              juce::String ("music.wav ") + output);
+        EXPECT_EQ (result.exitStatus, 1) << output;
+        EXPECT_THAT (result.output.toStdString(), HasSubstr ("Won't write over the input")) << output;
+
+        juce::MemoryBlock after;
+        EXPECT_TRUE (music.loadFileAsData (after) && after == bytes) << output;
+    }
 }
 
 //==============================================================================
