@@ -23,7 +23,7 @@ namespace
 
 constexpr double preGainDb = 12.0;
 constexpr double sampleRates[] = { 44100.0, 48000.0, 96000.0 };
-constexpr double thresholdsDb[] = { -1.0, 0.0 };
+constexpr double thresholdsDb[] = { -1.2, -1.0, 0.0 };
 constexpr const char* releaseCurves[] = { "Linear", "Natural", "Transparent", "Smooth", "Pumping" };
 constexpr const char* releaseModes[] = { "Auto", "Manual" };
 
