@@ -1,6 +1,8 @@
 #pragma once
 
-// Included into corrected copies of JUCE's plug-in wrappers, after JUCE's own headers.
+// Included into corrected copies of JUCE's plug-in wrappers.
+
+#include <juce_core/juce_core.h>
 
 #include <array>
 #include <atomic>
@@ -46,14 +48,19 @@ public:
             }
         }
 
+        if (! shouldBeSet)
+            return *this;
+
         for (auto& slot : slots)
         {
             juce::Thread::ThreadID vacant = nullptr;
 
-            if (shouldBeSet && slot.compare_exchange_strong (vacant, self, std::memory_order_acq_rel))
-                break;
+            if (slot.compare_exchange_strong (vacant, self, std::memory_order_acq_rel))
+                return *this;
         }
 
+        // More threads at once than there are places: this one's changes would go back to the host as the user's.
+        jassertfalse;
         return *this;
     }
 
