@@ -204,11 +204,13 @@ void HostedPlugin::restoreState (const juce::MemoryBlock& state)
 {
     // The plug-in says nothing of a state that it can't take, as one in the other format's wrapping. One that it takes
     // sets every parameter, to the value that the state holds or else to the default. So every parameter is moved
-    // first, and the plug-in's own state has to move from there: from two places, since a state might hold one.
+    // first, and the plug-in's own state has to move from there: from two places, since a state might hold one. The
+    // host's bypass is the wrapper's, which no state holds, so it stays as it is.
     for (const auto probe : { 0.25f, 0.75f })
     {
         for (auto* parameter : instance->getParameters())
-            parameter->setValue (probe);
+            if (parameter != instance->getBypassParameter())
+                parameter->setValue (probe);
 
         const auto before = saveState();
         instance->setStateInformation (state.getData(), (int) state.getSize());

@@ -1,4 +1,5 @@
 #include "host/EditorWindow.h"
+#include "host/Display.h"
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "host/JuceLog.h"
@@ -182,12 +183,16 @@ Track openTrack (const Options& options)
     return generateProgramme (isWatched ? longProgrammeSeconds : shortProgrammeSeconds);
 }
 
-void checkFileToWrite (const juce::File& file, const std::vector<std::pair<juce::File, const char*>>& filesRead)
+/** Files with what they are to the user, such as "the input". */
+using NamedFiles = std::vector<std::pair<juce::File, const char*>>;
+
+void checkFileToWrite (const juce::File& file, const NamedFiles& filesNotToWriteOver)
 {
     checkCanWrite (file);
 
-    for (const auto& [read, role] : filesRead)
-        if (isSameFile (file, read))
+    // By name as well, for a file that is yet to be written.
+    for (const auto& [read, role] : filesNotToWriteOver)
+        if (file == read || isSameFile (file, read))
             throw Failure (juce::String ("Won't write over ") + role + " " + read.getFullPathName()
                            + (file == read ? "" : ", which " + file.getFullPathName() + " leads to"));
 }
@@ -196,30 +201,29 @@ void checkFileToWrite (const juce::File& file, const std::vector<std::pair<juce:
     is read. */
 void checkFilesToWrite (const Options& options)
 {
-    std::vector<std::pair<juce::File, const char*>> filesRead { { options.plugin, "the plug-in" } };
+    const auto writesOutput = options.job == Options::Job::render || options.job == Options::Job::takeScreenshot;
+    NamedFiles filesRead { { options.plugin, "the plug-in" } };
 
     if (options.input)
         filesRead.emplace_back (*options.input, "the input");
 
-    // A state may be saved over the one that it was restored from, which is read before anything is written.
+    // A state may be saved over the one that it was restored from, which is read before anything is written, but not
+    // over the output, which it would replace.
     if (options.stateToSave)
-        checkFileToWrite (*options.stateToSave, filesRead);
+    {
+        auto filesNotToWriteOver = filesRead;
+
+        if (writesOutput)
+            filesNotToWriteOver.emplace_back (options.output, "the output");
+
+        checkFileToWrite (*options.stateToSave, filesNotToWriteOver);
+    }
 
     if (options.stateToRestore)
         filesRead.emplace_back (*options.stateToRestore, "the state to restore");
 
-    if (options.job == Options::Job::render || options.job == Options::Job::takeScreenshot)
+    if (writesOutput)
         checkFileToWrite (options.output, filesRead);
-}
-
-/** Without an editor, the host has no use for a display. The plug-in's toolkit connects to one all the same as it
-    loads, to ":0.0" where DISPLAY is unset, and then ends the program if that display goes away. A name that can't
-    be a display's keeps it from connecting. */
-void keepOffTheDisplay()
-{
-#if JUCE_LINUX
-    setenv ("DISPLAY", "none", 1);
-#endif
 }
 
 void run (const Options& options)

@@ -1,3 +1,4 @@
+#include "host/Display.h"
 #include "tests/hosted/HostedTest.h"
 #include "tests/support/Measurements.h"
 #include "tests/support/ScratchHome.h"
@@ -388,9 +389,7 @@ int main (int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    // Without a display, JUCE would try :0, and whatever display is there could take this program down as it closes.
-    if (const auto* display = std::getenv ("DISPLAY"); display == nullptr || *display == '\0')
-        setenv ("DISPLAY", "none", 1);
+    morva::host::keepOffTheDisplay();
 
     try
     {

@@ -27,7 +27,15 @@ using testing::HasSubstr;
 class BackgroundProgram
 {
 public:
-    explicit BackgroundProgram (const juce::StringArray& command)
+    /** In a group of its own, a program and those that it starts are signalled together, as by Ctrl-C in a terminal. */
+    enum class Group
+    {
+        theTests,
+        itsOwn
+    };
+
+    explicit BackgroundProgram (const juce::StringArray& command, Group groupToJoin = Group::theTests)
+        : group (groupToJoin)
     {
         std::vector<std::string> words;
         std::vector<char*> arguments;
@@ -49,7 +57,9 @@ public:
         posix_spawnattr_t attributes;
         posix_spawnattr_init (&attributes);
         posix_spawnattr_setsigdefault (&attributes, &defaults);
-        posix_spawnattr_setflags (&attributes, POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setpgroup (&attributes, 0);
+        posix_spawnattr_setflags (&attributes,
+                                  POSIX_SPAWN_SETSIGDEF | (group == Group::itsOwn ? POSIX_SPAWN_SETPGROUP : 0));
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init (&actions);
@@ -83,12 +93,13 @@ public:
 
     int stop (int signal)
     {
-        kill (pid, signal);
+        kill (group == Group::itsOwn ? -pid : pid, signal);
         return wait();
     }
 
 private:
     const juce::TemporaryFile log { ".log" };
+    const Group group;
     pid_t pid = 0;
 };
 
@@ -216,6 +227,7 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "in.wav sub/../in.wav", "over the input" },
         { "in.wav link.wav", "over the input" },
         { "in.wav out.wav --save-state link.wav", "over the input" },
+        { "in.wav out.wav --save-state out.wav", "over the output" },
         { "in.wav out.wav --restore-state garbage.state", "can't take the state" },
         { "in.wav out.wav --restore-state empty.state", "can't take the state" },
         { "in.wav out.wav --restore-state vst2.state", "can't take the state" },
@@ -256,7 +268,8 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
 
 TEST_F (HostProgram, LeavesNoFileWhenStoppedPartWayThroughARender)
 {
-    writeWavFile (in, sine ({ 48000.0, 60.0 }, 440.0), 48000.0);
+    // Long enough not to be done before the signal comes.
+    writeWavFile (in, sine ({ 48000.0, 240.0, 1 }, 440.0), 48000.0);
     const auto numFiles = countFiles();
 
     for (const auto signal : { SIGINT, SIGTERM })
@@ -269,6 +282,31 @@ TEST_F (HostProgram, LeavesNoFileWhenStoppedPartWayThroughARender)
         EXPECT_NE (host.stop (signal), 0);
         EXPECT_EQ (countFiles(), numFiles);
     }
+}
+
+TEST_F (HostProgram, RunPassesASignalOnToTheRenderAndLeavesNoFile)
+{
+#ifndef MORVA_RUN_SCRIPT
+    GTEST_SKIP() << "./run builds and uses the release build, and this is another";
+#else
+    using Group = BackgroundProgram::Group;
+
+    writeWavFile (in, sine ({ 48000.0, 240.0, 1 }, 440.0), 48000.0);
+    const auto numFiles = countFiles();
+
+    // A kill reaches the script alone; Ctrl-C reaches every program in the terminal's foreground.
+    for (const auto& [signal, group] : { std::pair { SIGTERM, Group::theTests }, std::pair { SIGINT, Group::itsOwn } })
+    {
+        SCOPED_TRACE (strsignal (signal));
+        BackgroundProgram run ({ "env", "--chdir", folder.getFullPathName(), MORVA_RUN_SCRIPT, "in.wav", "out.wav" },
+                               group);
+        ASSERT_TRUE (waitUntil ([&] { return countFiles() > numFiles; })) << run.getOutput();
+
+        // The script ends once the host has: a host still at work would still have its file.
+        EXPECT_NE (run.stop (signal), 0);
+        EXPECT_EQ (countFiles(), numFiles) << run.getOutput();
+    }
+#endif
 }
 
 TEST_F (HostProgram, RendersWithoutTheDisplayThatTheEnvironmentNames)
