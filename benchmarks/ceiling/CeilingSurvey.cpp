@@ -34,47 +34,16 @@ enum class Material
     testSignals
 };
 
-struct Signal
-{
-    juce::String name;
-    Audio audio;
-};
-
 /** Each with silence around it, which lets the filters ring in and out so that no meter sees a cut. */
-std::vector<Signal> withPauses (std::vector<Signal> signals, double sampleRate)
+std::vector<NamedSignal> makeSignals (Material material, double sampleRate)
 {
+    auto signals = material == Material::music ? allMusicLoops (sampleRate) : hardTestSignals (sampleRate);
     const auto pause = silence ({ sampleRate, 0.05 });
 
     for (auto& signal : signals)
         signal.audio = join (join (pause, signal.audio), pause);
 
     return signals;
-}
-
-std::vector<Signal> makeSignals (Material material, double sampleRate)
-{
-    std::vector<Signal> signals;
-
-    if (material == Material::music)
-    {
-        for (const auto& name : getMusicLoopNames())
-            signals.push_back ({ name, musicLoop (name, sampleRate) });
-    }
-    else
-    {
-        const auto seconds = [sampleRate] (double length) { return Shape { sampleRate, length }; };
-
-        signals = { { "white noise", whiteNoise (seconds (4.0)) },
-                    { "sparse clicks", clicks (seconds (4.0), 0.3) },
-                    { "dense clicks", clicks (seconds (1.0), 0.0031) },
-                    { "50 Hz square", square (seconds (1.0), 50.0) },
-                    { "997 Hz square", square (seconds (1.0), 997.0) },
-                    { "7 kHz square", square (seconds (1.0), 7000.0) },
-                    { "rising sweep", sweep (seconds (4.0), 20.0, 20000.0) },
-                    { "falling sweep", sweep (seconds (1.0), 20000.0, 20.0) } };
-    }
-
-    return withPauses (std::move (signals), sampleRate);
 }
 
 /** The interpolator that BS.1770-4 tables for its true-peak meter: four phases of 12 taps, which oversample 4 times.
@@ -203,7 +172,7 @@ auto onMessageThread (Function&& function)
     return result.get();
 }
 
-Readings survey (const Setting& setting, const std::vector<Signal>& signals)
+Readings survey (const Setting& setting, const std::vector<NamedSignal>& signals)
 {
     auto plugin = onMessageThread (
         [&]
@@ -244,15 +213,15 @@ std::vector<Setting> makeSettings()
     return settings;
 }
 
-std::map<std::pair<Material, double>, std::vector<Signal>> makeAllSignals()
+std::map<std::pair<Material, double>, std::vector<NamedSignal>> makeAllSignals()
 {
-    std::map<std::pair<Material, double>, std::future<std::vector<Signal>>> pending;
+    std::map<std::pair<Material, double>, std::future<std::vector<NamedSignal>>> pending;
 
     for (auto material : { Material::music, Material::testSignals })
         for (auto rate : sampleRates)
             pending[{ material, rate }] = std::async (std::launch::async, makeSignals, material, rate);
 
-    std::map<std::pair<Material, double>, std::vector<Signal>> signals;
+    std::map<std::pair<Material, double>, std::vector<NamedSignal>> signals;
 
     for (auto& [key, future] : pending)
         signals[key] = future.get();

@@ -14,32 +14,6 @@ constexpr double thresholdDb = -1.0;
 constexpr double musicCeilingDb = -0.85;
 constexpr double testSignalCeilingDb = -0.6;
 
-using Signals = std::vector<std::pair<juce::String, Audio>>;
-
-Signals makeMusic (double sampleRate)
-{
-    Signals signals;
-
-    for (const auto& name : getMusicLoopNames())
-        signals.emplace_back (name, musicLoop (name, sampleRate));
-
-    return signals;
-}
-
-Signals makeTestSignals (double sampleRate)
-{
-    const Shape brief { sampleRate, 1.0 }, longer { sampleRate, 4.0 };
-
-    return { { "white noise", whiteNoise (longer) },
-             { "sparse clicks", clicks (longer, 0.3) },
-             { "dense clicks", clicks (brief, 0.0031) },
-             { "50 Hz square", square (brief, 50.0) },
-             { "997 Hz square", square (brief, 997.0) },
-             { "7 kHz square", square (brief, 7000.0) },
-             { "rising sweep", sweep (longer, 20.0, 20000.0) },
-             { "falling sweep", sweep (brief, 20000.0, 20.0) } };
-}
-
 /** The sample rate, the release curve and the release mode. A manual release is at its shortest, the hardest case. */
 using Setting = std::tuple<int, const char*, const char*>;
 
@@ -60,7 +34,7 @@ protected:
         }
     }
 
-    void expectCeiling (const Signals& signals, double ceilingDb)
+    void expectCeiling (const std::vector<NamedSignal>& signals, double ceilingDb)
     {
         // Lets the filters ring in and out, so that the meter sees no cut.
         const auto pause = silence ({ sampleRate, 0.05 });
@@ -91,12 +65,12 @@ protected:
 
 TEST_P (Ceiling, HoldsOnMusic)
 {
-    expectCeiling (makeMusic (sampleRate), musicCeilingDb);
+    expectCeiling (allMusicLoops (sampleRate), musicCeilingDb);
 }
 
 TEST_P (Ceiling, HoldsOnNoiseClicksSquaresAndSweeps)
 {
-    expectCeiling (makeTestSignals (sampleRate), testSignalCeilingDb);
+    expectCeiling (hardTestSignals (sampleRate), testSignalCeilingDb);
 }
 
 std::string nameSetting (const testing::TestParamInfo<Setting>& info)

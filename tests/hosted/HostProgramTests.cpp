@@ -139,6 +139,25 @@ protected:
 
     int countFiles() const { return folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories); }
 
+    /** Long enough that a render of it isn't done before a signal comes. */
+    void writeLongInput() const { writeWavFile (in, sine ({ 48000.0, 240.0, 1 }, 440.0), 48000.0); }
+
+    /** Starts a render, stops it by the signal once its unfinished output is there, and expects no file left. */
+    void expectStoppedRenderToLeaveNoFile (const juce::StringArray& command, int signal,
+                                           BackgroundProgram::Group group = BackgroundProgram::Group::theTests) const
+    {
+        SCOPED_TRACE (strsignal (signal));
+        const auto numFiles = countFiles();
+        BackgroundProgram program (command, group);
+
+        // The output is written beside its place until it is whole.
+        ASSERT_TRUE (waitUntil ([&] { return countFiles() > numFiles; })) << program.getOutput();
+
+        // A program that ends before its host would leave the host's file.
+        EXPECT_NE (program.stop (signal), 0);
+        EXPECT_EQ (countFiles(), numFiles) << program.getOutput();
+    }
+
     const juce::File folder = ScratchHome::getFolder().getChildFile ("audio files");
     const juce::File in = folder.getChildFile ("in.wav"), out = folder.getChildFile ("out.wav");
 };
@@ -268,20 +287,10 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
 
 TEST_F (HostProgram, LeavesNoFileWhenStoppedPartWayThroughARender)
 {
-    // Long enough not to be done before the signal comes.
-    writeWavFile (in, sine ({ 48000.0, 240.0, 1 }, 440.0), 48000.0);
-    const auto numFiles = countFiles();
+    writeLongInput();
 
     for (const auto signal : { SIGINT, SIGTERM })
-    {
-        SCOPED_TRACE (strsignal (signal));
-        BackgroundProgram host (getCommand ("in.wav out.wav"));
-
-        // The output is written beside its place until it is whole.
-        ASSERT_TRUE (waitUntil ([&] { return countFiles() > numFiles; })) << host.getOutput();
-        EXPECT_NE (host.stop (signal), 0);
-        EXPECT_EQ (countFiles(), numFiles);
-    }
+        expectStoppedRenderToLeaveNoFile (getCommand ("in.wav out.wav"), signal);
 }
 
 TEST_F (HostProgram, RunPassesASignalOnToTheRenderAndLeavesNoFile)
@@ -290,22 +299,12 @@ TEST_F (HostProgram, RunPassesASignalOnToTheRenderAndLeavesNoFile)
     GTEST_SKIP() << "./run builds and uses the release build, and this is another";
 #else
     using Group = BackgroundProgram::Group;
-
-    writeWavFile (in, sine ({ 48000.0, 240.0, 1 }, 440.0), 48000.0);
-    const auto numFiles = countFiles();
+    writeLongInput();
 
     // A kill reaches the script alone; Ctrl-C reaches every program in the terminal's foreground.
     for (const auto& [signal, group] : { std::pair { SIGTERM, Group::theTests }, std::pair { SIGINT, Group::itsOwn } })
-    {
-        SCOPED_TRACE (strsignal (signal));
-        BackgroundProgram run ({ "env", "--chdir", folder.getFullPathName(), MORVA_RUN_SCRIPT, "in.wav", "out.wav" },
-                               group);
-        ASSERT_TRUE (waitUntil ([&] { return countFiles() > numFiles; })) << run.getOutput();
-
-        // The script ends once the host has: a host still at work would still have its file.
-        EXPECT_NE (run.stop (signal), 0);
-        EXPECT_EQ (countFiles(), numFiles) << run.getOutput();
-    }
+        expectStoppedRenderToLeaveNoFile (
+            { "env", "--chdir", folder.getFullPathName(), MORVA_RUN_SCRIPT, "in.wav", "out.wav" }, signal, group);
 #endif
 }
 

@@ -114,6 +114,30 @@ Audio musicLoop (const juce::String& name, double sampleRate)
     return stereo;
 }
 
+std::vector<NamedSignal> allMusicLoops (double sampleRate)
+{
+    std::vector<NamedSignal> loops;
+
+    for (const auto& name : getMusicLoopNames())
+        loops.push_back ({ name, musicLoop (name, sampleRate) });
+
+    return loops;
+}
+
+std::vector<NamedSignal> hardTestSignals (double sampleRate)
+{
+    const Shape brief { sampleRate, 1.0 }, longer { sampleRate, 4.0 };
+
+    return { { "white noise", whiteNoise (longer) },
+             { "sparse clicks", clicks (longer, 0.3) },
+             { "dense clicks", clicks (brief, 0.0031) },
+             { "50 Hz square", square (brief, 50.0) },
+             { "997 Hz square", square (brief, 997.0) },
+             { "7 kHz square", square (brief, 7000.0) },
+             { "rising sweep", sweep (longer, 20.0, 20000.0) },
+             { "falling sweep", sweep (brief, 20000.0, 20.0) } };
+}
+
 Audio withFades (Audio audio, int fadeSamples)
 {
     for (int i = 0; i < fadeSamples; ++i)

@@ -46,6 +46,19 @@ juce::StringArray getMusicLoopNames();
 /** One of those loops in stereo at this rate, normalised to a sample peak of 0 dBFS. Throws if it can't be read. */
 Audio musicLoop (const juce::String& name, double sampleRate);
 
+/** A signal, and what to call it in a report. */
+struct NamedSignal
+{
+    juce::String name;
+    Audio audio;
+};
+
+/** Every loop of getMusicLoopNames(), as musicLoop() gives it. */
+std::vector<NamedSignal> allMusicLoops (double sampleRate);
+
+/** The signals that are hardest to limit to a true peak, at 0 dBFS: noise, clicks, squares and sweeps. */
+std::vector<NamedSignal> hardTestSignals (double sampleRate);
+
 /** The signal with a raised-cosine fade at each end, which keeps a tone free of the clicks of starting and stopping. */
 Audio withFades (Audio, int fadeSamples);
 
