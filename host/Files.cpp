@@ -6,6 +6,7 @@
     #include <windows.h>
 #else
     #include <climits>
+    #include <fcntl.h>
     #include <sys/stat.h>
     #include <unistd.h>
 #endif
@@ -75,24 +76,72 @@ public:
 
 #if JUCE_WINDOWS
 
+/** A handle for asking about whatever stands at a path, which neither reads nor writes it. */
+class QueryHandle
+{
+public:
+    explicit QueryHandle (const juce::File& file)
+        : handle (CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS, nullptr))
+    {
+    }
+
+    ~QueryHandle()
+    {
+        if (isOpen())
+            CloseHandle (handle);
+    }
+
+    bool isOpen() const { return handle != INVALID_HANDLE_VALUE; }
+
+    const HANDLE handle;
+
+    JUCE_DECLARE_NON_COPYABLE (QueryHandle)
+};
+
 std::optional<std::tuple<DWORD, DWORD, DWORD>> identify (const juce::File& file)
 {
-    const auto handle = CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-
-    if (handle == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-
+    const QueryHandle query (file);
     BY_HANDLE_FILE_INFORMATION information {};
-    const auto isKnown = GetFileInformationByHandle (handle, &information);
-    CloseHandle (handle);
 
-    if (! isKnown)
+    if (! query.isOpen() || ! GetFileInformationByHandle (query.handle, &information))
         return std::nullopt;
 
     return std::tuple (information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow);
 }
+
+const char* describeOtherThanAFile (const juce::File& file)
+{
+    const QueryHandle query (file);
+
+    if (! query.isOpen())
+    {
+        const auto attributes = GetFileAttributesW (file.getFullPathName().toWideCharPointer());
+        const auto isLink = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        return isLink ? "is a link that leads to no file" : nullptr;
+    }
+
+    switch (GetFileType (query.handle))
+    {
+        case FILE_TYPE_DISK:
+            break;
+        case FILE_TYPE_CHAR:
+            return "is a device, not a file";
+        case FILE_TYPE_PIPE:
+            return "is a named pipe, not a file";
+        default:
+            return "is not a file";
+    }
+
+    BY_HANDLE_FILE_INFORMATION information {};
+    const auto isFolder = GetFileInformationByHandle (query.handle, &information)
+                       && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    return isFolder ? "is a folder, not a file" : nullptr;
+}
+
+// Windows keeps no separate record of a folder's entries to sync.
+void syncFolder (const juce::File&) {}
 
 #else
 
@@ -106,7 +155,104 @@ std::optional<std::tuple<dev_t, ino_t>> identify (const juce::File& file)
     return std::tuple (status.st_dev, status.st_ino);
 }
 
+const char* describeOtherThanAFile (const juce::File& file)
+{
+    const auto* path = file.getFullPathName().toRawUTF8();
+    struct stat status {};
+
+    if (stat (path, &status) != 0)
+        return lstat (path, &status) == 0 ? "is a link that leads to no file" : nullptr;
+
+    if (S_ISREG (status.st_mode))
+        return nullptr;
+
+    if (S_ISDIR (status.st_mode))
+        return "is a folder, not a file";
+
+    if (S_ISFIFO (status.st_mode))
+        return "is a named pipe, not a file";
+
+    if (S_ISCHR (status.st_mode) || S_ISBLK (status.st_mode))
+        return "is a device, not a file";
+
+    return "is not a file";
+}
+
+/** Makes a file's new name last, as syncing the file made its content last. */
+void syncFolder (const juce::File& folder)
+{
+    if (const auto descriptor = open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY); descriptor >= 0)
+    {
+        fsync (descriptor);
+        close (descriptor);
+    }
+}
+
 #endif
+
+/** Hands everything on to the file, and keeps a failure to the end, whether or not the writer reports it.
+    It writes through an unbuffered FileOutputStream, since a buffered one forgets a failure to write out its buffer
+    when it is flushed or moved. */
+class CheckedStream final : public juce::OutputStream
+{
+public:
+    CheckedStream (juce::OutputStream& fileToWrite, bool& failed) : file (fileToWrite), hasFailed (failed) {}
+
+    void flush() override { file.flush(); }
+    juce::int64 getPosition() override { return file.getPosition(); }
+    bool setPosition (juce::int64 position) override { return check (file.setPosition (position)); }
+
+    bool write (const void* data, size_t numBytes) override
+    {
+        const auto start = file.getPosition();
+
+        if (file.write (data, numBytes))
+            return true;
+
+        // The disk took only part of it. The rest, tried again, fails with the reason.
+        if (const auto done = (size_t) (file.getPosition() - start); done > 0 && done < numBytes)
+            file.write (juce::addBytesToPointer (data, done), numBytes - done);
+
+        return check (false);
+    }
+
+    bool writeRepeatedByte (juce::uint8 byte, size_t numBytes) override
+    {
+        return check (file.writeRepeatedByte (byte, numBytes));
+    }
+
+private:
+    bool check (bool isDone)
+    {
+        hasFailed = hasFailed || ! isDone;
+        return isDone;
+    }
+
+    juce::OutputStream& file;
+    bool& hasFailed;
+};
+
+/** Writes the file and syncs it to the disk. Throws a Failure naming the file that it is to become unless the disk
+    holds all of it. */
+void writeAndSync (const juce::File& file, const std::function<bool (std::unique_ptr<juce::OutputStream>)>& write,
+                   const juce::File& destination)
+{
+    juce::FileOutputStream stream (file, 0);
+    auto hasFailed = stream.failedToOpen();
+    const auto isWritten = ! hasFailed && write (std::make_unique<CheckedStream> (stream, hasFailed));
+
+    if (isWritten && ! hasFailed)
+        stream.flush();
+
+    if (const auto status = stream.getStatus(); ! isWritten || hasFailed || status.failed())
+        throw Failure ("Can't write " + destination.getFullPathName()
+                       + (status.failed() ? ": " + status.getErrorMessage() : juce::String()));
+}
+
+juce::String capitalise (const juce::String& text)
+{
+    return text.substring (0, 1).toUpperCase() + text.substring (1);
+}
 
 } // namespace
 
@@ -125,27 +271,74 @@ void removeUnfinishedFileOnExit()
     // On Windows, the file is held open while it is written, and nothing else can remove it then.
 }
 
-void checkCanWrite (const juce::File& file)
+void checkIsFileIfThere (const juce::File& file, const juce::String& role)
 {
+    if (const auto* description = describeOtherThanAFile (file))
+        throw Failure (capitalise (role) + " " + file.getFullPathName() + " " + description);
+}
+
+#if JUCE_WINDOWS
+
+juce::File followLinks (const juce::File& file)
+{
+    const QueryHandle query (file);
+    std::vector<wchar_t> path (32768);
+
+    if (! query.isOpen())
+        return file;
+
+    const auto length = GetFinalPathNameByHandleW (query.handle, path.data(), (DWORD) path.size(),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+
+    if (length == 0 || length >= path.size())
+        return file;
+
+    // In the long form: "\\?\C:\…", or "\\?\UNC\server\…" for a share.
+    const juce::String longForm (path.data(), (size_t) length);
+
+    if (longForm.startsWith ("\\\\?\\UNC\\"))
+        return juce::File ("\\\\" + longForm.substring (8));
+
+    return juce::File (longForm.fromFirstOccurrenceOf ("\\\\?\\", false, false));
+}
+
+#else
+
+juce::File followLinks (const juce::File& file)
+{
+    const std::unique_ptr<char, decltype (&std::free)> path (realpath (file.getFullPathName().toRawUTF8(), nullptr),
+                                                             &std::free);
+    return path != nullptr ? juce::File (juce::String::fromUTF8 (path.get())) : file;
+}
+
+#endif
+
+void checkCanWrite (const juce::File& path)
+{
+    const auto file = followLinks (path);
     const auto folder = file.getParentDirectory();
 
     if (file.isDirectory() || ! folder.isDirectory() || ! folder.hasWriteAccess())
-        throw Failure ("Can't write " + file.getFullPathName());
+        throw Failure ("Can't write " + path.getFullPathName());
 }
 
-void writeWholeFile (const juce::File& file, const std::function<bool (std::unique_ptr<juce::OutputStream>)>& write)
+void writeWholeFile (const juce::File& path, const std::function<bool (std::unique_ptr<juce::OutputStream>)>& write)
 {
-    checkCanWrite (file);
+    // Beside the file that a link leads to, so that the link stays and the file takes the new content.
+    checkCanWrite (path);
+    const auto file = followLinks (path);
 
     // Made first, so that it goes only once the temporary file has gone.
     UnfinishedFile unfinished;
     const juce::TemporaryFile temporary (file);
     unfinished.set (temporary.getFile());
 
-    auto stream = temporary.getFile().createOutputStream();
+    writeAndSync (temporary.getFile(), write, path);
 
-    if (stream == nullptr || ! write (std::move (stream)) || ! temporary.overwriteTargetFileWithTemporary())
-        throw Failure ("Can't write " + file.getFullPathName());
+    if (! temporary.overwriteTargetFileWithTemporary())
+        throw Failure ("Can't write " + path.getFullPathName());
+
+    syncFolder (file.getParentDirectory());
 }
 
 juce::MemoryBlock readWholeFile (const juce::File& file)
@@ -162,6 +355,28 @@ bool isSameFile (const juce::File& first, const juce::File& second)
 {
     const auto identity = identify (first);
     return identity.has_value() && identity == identify (second);
+}
+
+bool isWithin (const juce::File& file, const juce::File& folder)
+{
+    const auto folderIdentity = identify (folder);
+
+    if (! folderIdentity.has_value())
+        return false;
+
+    // Up through the folders that really hold it, whatever links its path takes.
+    for (auto place = followLinks (file.exists() ? file : file.getParentDirectory());;)
+    {
+        if (identify (place) == folderIdentity)
+            return true;
+
+        const auto parent = place.getParentDirectory();
+
+        if (parent.getFullPathName().length() >= place.getFullPathName().length())
+            return false;
+
+        place = parent;
+    }
 }
 
 } // namespace morva::host

@@ -11,16 +11,30 @@ namespace morva::host
     through. Call it once, at the start. */
 void removeUnfinishedFileOnExit();
 
-/** Throws a Failure unless a whole file could be written there. */
+/** Throws a Failure where something stands at the path that is neither a regular file nor a link that leads to one:
+    a folder, a device, a named pipe or a link that leads nowhere. Nothing at all is fine.
+    `role` names the file for the user, as in "the output". */
+void checkIsFileIfThere (const juce::File&, const juce::String& role);
+
+/** The file that the path leads to through any links, or the path as it is where nothing is there. */
+juce::File followLinks (const juce::File&);
+
+/** Throws a Failure unless a whole file could be written there, or where a link there leads. */
 void checkCanWrite (const juce::File&);
 
-/** Writes beside the file and moves the result into place, so that a failure leaves nothing behind.
-    The callback returns whether it wrote everything. */
+/** Writes the file that the path leads to. The content goes to a file beside it, and takes its place only once it is
+    whole on the disk, so that a failure leaves the old file as it was, and nothing else behind. A link stays a link.
+
+    The callback returns whether it wrote everything. It may hand the stream on to a writer that deletes it; a failure
+    that the writer doesn't report still counts. */
 void writeWholeFile (const juce::File&, const std::function<bool (std::unique_ptr<juce::OutputStream>)>& write);
 
 juce::MemoryBlock readWholeFile (const juce::File&);
 
 /** Whether the two lead to one file, by whatever spellings and links. Never for a file that doesn't exist. */
 bool isSameFile (const juce::File&, const juce::File&);
+
+/** Whether the file is the folder or lies anywhere inside it, by whatever spellings and links. */
+bool isWithin (const juce::File& file, const juce::File& folder);
 
 } // namespace morva::host

@@ -28,20 +28,18 @@ juce::File findLoadable (const juce::File& library)
     return library;
 }
 
-std::unique_ptr<juce::AudioPluginInstance> load (const juce::File& library)
+juce::PluginDescription describe (juce::AudioPluginFormat& format, const juce::File& library)
 {
     if (! library.exists())
         throw Failure ("There is no plug-in at " + library.getFullPathName());
 
-    const auto format = makeFormatFor (library);
     juce::OwnedArray<juce::PluginDescription> descriptions;
-    format->findAllTypesForFile (descriptions, findLoadable (library).getFullPathName());
+    format.findAllTypesForFile (descriptions, findLoadable (library).getFullPathName());
 
-    if (! descriptions.isEmpty())
-        if (auto instance = format->createInstanceFromDescription (*descriptions.getFirst(), 48000.0, 512))
-            return instance;
+    if (descriptions.isEmpty())
+        throw Failure (library.getFullPathName() + " can't be loaded as a VST3 or VST2 plug-in");
 
-    throw Failure (library.getFullPathName() + " can't be loaded as a VST3 or VST2 plug-in");
+    return *descriptions.getFirst();
 }
 
 juce::String getCompactName (const juce::AudioProcessorParameter& parameter)
@@ -95,7 +93,11 @@ juce::String describeValues (juce::AudioProcessorParameter& parameter)
 
 } // namespace
 
-HostedPlugin::HostedPlugin (const juce::File& library) : instance (load (library))
+HostedPlugin::HostedPlugin (const juce::File& library)
+    : format (makeFormatFor (library)),
+      description (describe (*format, library)),
+      library (library),
+      instance (createInstance())
 {
     instance->setPlayHead (&transport);
 }
@@ -202,24 +204,48 @@ juce::MemoryBlock HostedPlugin::saveState()
 
 void HostedPlugin::restoreState (const juce::MemoryBlock& state)
 {
-    // The plug-in says nothing of a state that it can't take, as one in the other format's wrapping. One that it takes
-    // sets every parameter, to the value that the state holds or else to the default. So every parameter is moved
-    // first, and the plug-in's own state has to move from there: from two places, since a state might hold one. The
-    // host's bypass is the wrapper's, which no state holds, so it stays as it is.
+    if (! isTaken (state))
+        throw Failure ("The plug-in can't take the state: it is damaged, or was saved through the other format");
+
+    instance->setStateInformation (state.getData(), (int) state.getSize());
+}
+
+std::unique_ptr<juce::AudioPluginInstance> HostedPlugin::createInstance() const
+{
+    if (auto created = format->createInstanceFromDescription (description, 48000.0, 512))
+        return created;
+
+    throw Failure (library.getFullPathName() + " can't be loaded as a VST3 or VST2 plug-in");
+}
+
+bool HostedPlugin::isTaken (const juce::MemoryBlock& state) const
+{
+    // The plug-in says nothing of a state that it can't take, as one in the other format's wrapping. So an instance of
+    // its own tries the state, with every parameter moved first, and its own state has to move from there: from two
+    // places, since a state might hold one. The host's bypass is the wrapper's, which no state holds.
+    const auto trial = createInstance();
+
+    const auto saveTrialState = [&]
+    {
+        juce::MemoryBlock saved;
+        trial->getStateInformation (saved);
+        return saved;
+    };
+
     for (const auto probe : { 0.25f, 0.75f })
     {
-        for (auto* parameter : instance->getParameters())
-            if (parameter != instance->getBypassParameter())
+        for (auto* parameter : trial->getParameters())
+            if (parameter != trial->getBypassParameter())
                 parameter->setValue (probe);
 
-        const auto before = saveState();
-        instance->setStateInformation (state.getData(), (int) state.getSize());
+        const auto before = saveTrialState();
+        trial->setStateInformation (state.getData(), (int) state.getSize());
 
-        if (saveState() != before)
-            return;
+        if (saveTrialState() != before)
+            return true;
     }
 
-    throw Failure ("The plug-in can't take the state: it is damaged, or was saved through the other format");
+    return false;
 }
 
 } // namespace morva::host

@@ -38,7 +38,9 @@ public:
     /** The state as a project holds it, in the format's own wrapping. */
     juce::MemoryBlock saveState();
 
-    /** Refuses a state that the plug-in doesn't take, and leaves the parameters moved then. */
+    /** Gives the plug-in the state, as a workstation gives it to a fresh instance when it opens a project: the
+        parameters that the state doesn't hold keep their values. Refuses a state that the plug-in doesn't take, and
+        leaves the plug-in as it was then. */
     void restoreState (const juce::MemoryBlock& state);
 
     int getLatencySamples() const { return instance->getLatencySamples(); }
@@ -46,10 +48,15 @@ public:
     juce::AudioPluginInstance& getInstance() { return *instance; }
 
 private:
+    std::unique_ptr<juce::AudioPluginInstance> createInstance() const;
+    bool isTaken (const juce::MemoryBlock& state) const;
     bool isVst2() const;
     void setFromText (juce::AudioProcessorParameter&, const juce::String& text);
 
     Transport transport;
+    const std::unique_ptr<juce::AudioPluginFormat> format;
+    const juce::PluginDescription description;
+    const juce::File library;
     std::unique_ptr<juce::AudioPluginInstance> instance;
     juce::MidiBuffer noMidi;
     std::atomic<bool> bypassed { false };

@@ -183,47 +183,79 @@ Track openTrack (const Options& options)
     return generateProgramme (isWatched ? longProgrammeSeconds : shortProgrammeSeconds);
 }
 
-/** Files with what they are to the user, such as "the input". */
-using NamedFiles = std::vector<std::pair<juce::File, const char*>>;
-
-void checkFileToWrite (const juce::File& file, const NamedFiles& filesNotToWriteOver)
+/** A file, and what it is to the user, such as "the input". */
+struct NamedFile
 {
-    checkCanWrite (file);
+    juce::File file;
+    const char* role;
+};
 
-    // By name as well, for a file that is yet to be written.
-    for (const auto& [read, role] : filesNotToWriteOver)
-        if (file == read || isSameFile (file, read))
-            throw Failure (juce::String ("Won't write over ") + role + " " + read.getFullPathName()
-                           + (file == read ? "" : ", which " + file.getFullPathName() + " leads to"));
+/** The extensions of other formats: the output is a WAV file, whatever its name. */
+constexpr auto otherAudioExtensions = "aac;aif;aifc;aiff;alac;ape;au;caf;flac;m4a;mp2;mp3;mp4;oga;ogg;opus;w64;wma;wv";
+
+/** Throws a Failure where writing the file would replace one that is to stay, or write into a folder that is to stay:
+    by name, for a file that is yet to be written, and by whatever spellings and links lead there. */
+void checkIsNotOver (const juce::File& file, const NamedFile& kept)
+{
+    const auto what = juce::String (kept.role) + " " + kept.file.getFullPathName();
+
+    if (file == kept.file)
+        throw Failure ("Won't write over " + what);
+
+    if (isSameFile (file, kept.file))
+        throw Failure ("Won't write over " + what + ", which " + file.getFullPathName() + " leads to");
+
+    if (kept.file.isDirectory() && isWithin (file, kept.file))
+        throw Failure ("Won't write into " + what + ", which holds " + file.getFullPathName());
 }
 
-/** Finds, before any work, whatever would keep a file from being written, or would have it written over one that
-    is read. */
-void checkFilesToWrite (const Options& options)
+void checkFileToWrite (const NamedFile& toWrite, const std::vector<NamedFile>& filesToKeep)
+{
+    checkIsFileIfThere (toWrite.file, toWrite.role);
+    checkCanWrite (toWrite.file);
+
+    for (const auto& kept : filesToKeep)
+        checkIsNotOver (toWrite.file, kept);
+}
+
+/** Finds, before any work, whatever would keep a file from being read or written, or would have a file written over
+    one that is read or into the plug-in. */
+void checkFiles (const Options& options)
 {
     const auto writesOutput = options.job == Options::Job::render || options.job == Options::Job::takeScreenshot;
-    NamedFiles filesRead { { options.plugin, "the plug-in" } };
+    const NamedFile output { options.output, options.job == Options::Job::render ? "the output" : "the picture" };
+
+    if (options.job == Options::Job::render && options.output.hasFileExtension (otherAudioExtensions))
+        throw Failure ("The output is a WAV file, so name it .wav rather than " + options.output.getFileExtension());
 
     if (options.input)
-        filesRead.emplace_back (*options.input, "the input");
+        checkIsFileIfThere (*options.input, "the input");
+
+    if (options.stateToRestore)
+        checkIsFileIfThere (*options.stateToRestore, "the state to restore");
+
+    std::vector<NamedFile> filesToKeep { { options.plugin, "the plug-in" } };
+
+    if (options.input)
+        filesToKeep.push_back ({ *options.input, "the input" });
 
     // A state may be saved over the one that it was restored from, which is read before anything is written, but not
     // over the output, which it would replace.
     if (options.stateToSave)
     {
-        auto filesNotToWriteOver = filesRead;
+        auto keptFromState = filesToKeep;
 
         if (writesOutput)
-            filesNotToWriteOver.emplace_back (options.output, "the output");
+            keptFromState.push_back (output);
 
-        checkFileToWrite (*options.stateToSave, filesNotToWriteOver);
+        checkFileToWrite ({ *options.stateToSave, "the state to save" }, keptFromState);
     }
 
     if (options.stateToRestore)
-        filesRead.emplace_back (*options.stateToRestore, "the state to restore");
+        filesToKeep.push_back ({ *options.stateToRestore, "the state to restore" });
 
     if (writesOutput)
-        checkFileToWrite (options.output, filesRead);
+        checkFileToWrite (output, filesToKeep);
 }
 
 void run (const Options& options)
@@ -234,7 +266,7 @@ void run (const Options& options)
         return;
     }
 
-    checkFilesToWrite (options);
+    checkFiles (options);
 
     if (options.job == Options::Job::render || options.job == Options::Job::prepareOnly)
         keepOffTheDisplay();

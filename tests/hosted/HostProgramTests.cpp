@@ -2,12 +2,15 @@
 #include "tests/support/Command.h"
 #include "tests/support/Measurements.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/SavedState.h"
 #include "tests/support/ScratchHome.h"
 
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,7 +117,10 @@ protected:
         juce::StringArray command { "env", "--chdir", folder.getFullPathName() };
         command.addArray (variables);
         command.addArray ({ MORVA_HOST_PROGRAM, "--plugin", getLibrary (Format::vst3).getFullPathName() });
-        command.addTokens (arguments.trim(), false);
+        juce::StringArray words;
+        words.addTokens (arguments, false);
+        words.removeEmptyStrings();
+        command.addArray (words);
 
         for (auto& word : command)
             word = word.replace ("VST2", getLibrary (Format::vst2).getFullPathName());
@@ -122,9 +128,21 @@ protected:
         return command;
     }
 
-    CommandResult run (const juce::String& arguments) const
+    CommandResult run (const juce::String& arguments) const { return runToEnd (getCommand (arguments)); }
+
+    /** Runs the program as if the disk had room for only so many bytes in any file that it writes. */
+    CommandResult runWithRoomFor (juce::int64 numBytes, const juce::String& arguments) const
     {
-        auto result = runCommand (getCommand (arguments));
+        // The signal would end the program at once: without it, the write fails as on a full disk.
+        juce::StringArray command { "sh", "-c", "trap '' XFSZ && exec prlimit --fsize=\"$0\" \"$@\"",
+                                    juce::String (numBytes) };
+        command.addArray (getCommand (arguments));
+        return runToEnd (command);
+    }
+
+    static CommandResult runToEnd (const juce::StringArray& command)
+    {
+        auto result = runCommand (command);
 
         // JUCE introduces itself in a build with assertions.
         result.output = result.output.replace (juce::SystemStats::getJUCEVersion() + "\n", "");
@@ -132,9 +150,14 @@ protected:
         return result;
     }
 
+    static juce::String readLine (const CommandResult& result, const char* caption)
+    {
+        return result.output.fromFirstOccurrenceOf (caption, false, false).upToFirstOccurrenceOf ("\n", false, false);
+    }
+
     static double readFigure (const CommandResult& result, const char* caption)
     {
-        return result.output.fromFirstOccurrenceOf (caption, false, false).trimStart().getDoubleValue();
+        return readLine (result, caption).trimStart().getDoubleValue();
     }
 
     int countFiles() const { return folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories); }
@@ -205,6 +228,34 @@ TEST_F (HostProgram, KeepsALongMonoFileInPlaceAndShowsProgress)
     EXPECT_LE (nullDepthDb (output, input), -110.0);
 }
 
+/** What stands at the path itself, as a link or whatever else: 0 for nothing. */
+mode_t getKind (const juce::File& file)
+{
+    struct stat status {};
+    return lstat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+/** A device like one of the system's, of the test's own where the test may make one, since the system's own might be
+    destroyed by a mistake. Another user can't write over the system's. */
+juce::String makeDevice (const juce::File& folder, const char* name, unsigned int minor)
+{
+    constexpr unsigned int memoryDevices = 1;
+    const auto device = folder.getChildFile (name);
+
+    if (geteuid() == 0
+        && mknod (device.getFullPathName().toRawUTF8(), S_IFCHR | 0666, makedev (memoryDevices, minor)) == 0)
+        return device.getFileName();
+
+    return "/dev/" + juce::String (name);
+}
+
+juce::MemoryBlock readBytes (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    EXPECT_TRUE (file.loadFileAsData (bytes)) << file.getFullPathName();
+    return bytes;
+}
+
 TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
 {
     writeWavFile (in, sine ({}, 440.0), 48000.0);
@@ -212,8 +263,7 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
     writeWavFile (folder.getChildFile ("empty.wav"), silence ({ 48000.0, 0.0 }), 48000.0);
     folder.getChildFile ("text.wav").replaceWithText ("Not audio");
 
-    juce::MemoryBlock bytes;
-    in.loadFileAsData (bytes);
+    const auto bytes = readBytes (in);
     folder.getChildFile ("cut.wav").replaceWithData (bytes.getData(), bytes.getSize() / 2);
 
     const auto link = folder.getChildFile ("link.wav");
@@ -231,7 +281,21 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         ASSERT_EQ (run ("--no-audio --restore-state" + juce::String (state) + " " + library).exitStatus, 0);
     }
 
-    const std::pair<const char*, const char*> mistakes[] = {
+    // What may stand where a file is expected, and must be left as it is.
+    const auto null = makeDevice (folder, "null", 3), zero = makeDevice (folder, "zero", 5);
+    ASSERT_EQ (mkfifo (folder.getChildFile ("pipe.wav").getFullPathName().toRawUTF8(), 0644), 0);
+    ASSERT_TRUE (folder.getChildFile ("missing.wav").createSymbolicLink (folder.getChildFile ("dangling.wav"), false));
+
+    // Copies, which a mistake can't take from the other tests.
+    const auto plugins = folder.getChildFile ("plugins");
+    const auto vst3 = plugins.getChildFile ("MorvaLimiter2.vst3"), vst2 = plugins.getChildFile ("MorvaLimiter2.so");
+    const auto vst3Binary = vst3.getChildFile ("Contents/x86_64-linux/MorvaLimiter2.so");
+    ASSERT_TRUE (getLibrary (Format::vst3).copyDirectoryTo (vst3) && getLibrary (Format::vst2).copyFileTo (vst2));
+    ASSERT_TRUE (vst3Binary.createSymbolicLink (folder.getChildFile ("plugin.so"), false));
+    const juce::String withVst3 = " --plugin plugins/MorvaLimiter2.vst3",
+                       withVst2 = " --plugin plugins/MorvaLimiter2.so";
+
+    const std::pair<juce::String, const char*> mistakes[] = {
         { "missing.wav out.wav", "no file" },
         { "sub out.wav", "is a folder" },
         { "text.wav out.wav", "can't be read" },
@@ -240,13 +304,31 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "cut.wav out.wav", "shorter than" },
         { "in.wav", "one output" },
         { "in.wav nowhere/out.wav", "Can't write" },
-        { "in.wav .", "Can't write" },
+        { "in.wav .", "is a folder" },
         { "in.wav out.wav --save-state nowhere/saved.state", "Can't write" },
         { "in.wav in.wav", "over the input" },
         { "in.wav sub/../in.wav", "over the input" },
         { "in.wav link.wav", "over the input" },
         { "in.wav out.wav --save-state link.wav", "over the input" },
         { "in.wav out.wav --save-state out.wav", "over the output" },
+        { "in.wav " + vst3Binary.getRelativePathFrom (folder) + withVst3, "Won't write into the plug-in" },
+        { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav" + withVst3, "Won't write into the plug-in" },
+        { "in.wav plugin.so" + withVst3, "Won't write into the plug-in" },
+        { "in.wav out.wav --save-state plugin.so" + withVst3, "Won't write into the plug-in" },
+        { "in.wav plugins/MorvaLimiter2.vst3" + withVst3, "is a folder" },
+        { "in.wav plugins/MorvaLimiter2.so" + withVst2, "Won't write over the plug-in" },
+        { "in.wav out.wav --save-state plugins/MorvaLimiter2.so" + withVst2, "Won't write over the plug-in" },
+        { "in.wav " + null, "is a device" },
+        { "in.wav out.wav --save-state " + null, "is a device" },
+        { "in.wav out.wav --restore-state " + zero, "is a device" },
+        { "--screenshot " + null, "is a device" },
+        { "pipe.wav out.wav", "is a named pipe" },
+        { "in.wav pipe.wav", "is a named pipe" },
+        { "in.wav out.wav --restore-state pipe.wav", "is a named pipe" },
+        { "in.wav dangling.wav", "leads to no file" },
+        { "in.wav out.flac", "The output is a WAV file" },
+        { "in.wav out.AIFF", "The output is a WAV file" },
+        { "in.wav out.mp3", "The output is a WAV file" },
         { "in.wav out.wav --restore-state garbage.state", "can't take the state" },
         { "in.wav out.wav --restore-state empty.state", "can't take the state" },
         { "in.wav out.wav --restore-state vst2.state", "can't take the state" },
@@ -268,6 +350,13 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
     };
 
     const auto numFiles = countFiles();
+    std::map<juce::File, mode_t> kinds;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+        kinds[file] = getKind (file);
+
+    const auto vst3Bytes = readBytes (vst3Binary), vst2Bytes = readBytes (vst2);
+    const auto numInBundle = vst3.findChildFiles (juce::File::findFilesAndDirectories, true).size();
 
     for (const auto& [arguments, explanation] : mistakes)
     {
@@ -278,10 +367,145 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         EXPECT_THAT (result.output.toStdString(), testing::MatchesRegex ("Error: [^\n]+\n"));
         EXPECT_THAT (result.output.toStdString(), HasSubstr (explanation));
         EXPECT_EQ (countFiles(), numFiles);
+        EXPECT_EQ (readBytes (in), bytes) << "The input was written over";
 
-        juce::MemoryBlock input;
-        EXPECT_TRUE (in.loadFileAsData (input) && input == bytes) << "The input was written over";
-        EXPECT_TRUE (link.isSymbolicLink());
+        for (const auto& [file, kind] : kinds)
+            EXPECT_EQ (getKind (file), kind) << file.getFileName() << " was replaced";
+    }
+
+    EXPECT_EQ (readBytes (vst3Binary), vst3Bytes) << "The VST3 was written over";
+    EXPECT_EQ (readBytes (vst2), vst2Bytes) << "The VST2 was written over";
+    EXPECT_EQ (vst3.findChildFiles (juce::File::findFilesAndDirectories, true).size(), numInBundle);
+}
+
+TEST_F (HostProgram, LeavesTheOldFileWhenTheNewDoesNotFitOnTheDisk)
+{
+    writeWavFile (in, sine ({ 48000.0, 2.0 }, 440.0, -6.0), 48000.0);
+
+    const struct
+    {
+        const char* arguments;
+        const char* file;
+        juce::int64 bytesTooFew;
+    } cases[] = {
+        { "in.wav out.wav", "out.wav", 100 },
+        { "in.wav out.wav", "out.wav", 33000 },
+        { "--no-audio --save-state saved.state", "saved.state", 100 },
+        { "--no-audio --save-state saved.state --plugin VST2", "saved.state", 1 },
+        { "--screenshot editor.png", "editor.png", 20000 },
+    };
+
+    for (const auto& [arguments, name, bytesTooFew] : cases)
+    {
+        SCOPED_TRACE (arguments + juce::String (", ") + juce::String (bytesTooFew) + " bytes too few");
+        const auto file = folder.getChildFile (name);
+
+        ASSERT_EQ (run (arguments).exitStatus, 0);
+        const auto size = file.getSize();
+        ASSERT_GT (size, bytesTooFew);
+
+        ASSERT_TRUE (file.replaceWithText ("What was there before"));
+        const auto numFiles = countFiles();
+        const auto result = runWithRoomFor (size - bytesTooFew, arguments);
+
+        EXPECT_EQ (result.exitStatus, 1);
+        EXPECT_THAT (result.output.toStdString(), testing::MatchesRegex ("Error: Can't write [^\n]+\n"));
+        EXPECT_EQ (file.loadFileAsString(), "What was there before");
+        EXPECT_EQ (countFiles(), numFiles);
+    }
+}
+
+TEST_F (HostProgram, RendersARestoredStateAsAFreshInstanceGivenItWould)
+{
+    writeWavFile (in, withFades (musicLoop ("loop_amen", 48000.0), 480), 48000.0);
+
+    for (const juce::String library : { "", " --plugin VST2" })
+    {
+        SCOPED_TRACE (library);
+
+        // The generated programme's settings, away from the defaults; and a state without them, of the view and the
+        // dither, switched on. The user's own settings hold the view, but not the dither, so the state is seen to be
+        // taken however often it is restored.
+        ASSERT_EQ (run ("--no-audio --save-state full.state" + library).exitStatus, 0);
+        const auto full = readBytes (folder.getChildFile ("full.state"));
+        const auto withoutParameters = replaceInPluginState (full, "MorvaLimiter>", "XorvaLimiter>");
+        const auto view = replaceInPluginState (withoutParameters, "IsDitherActive=\"0\"", "IsDitherActive=\"1\"");
+        ASSERT_TRUE (folder.getChildFile ("view.state").replaceWithData (view.getData(), view.getSize()));
+
+        const struct
+        {
+            const char* state;
+            const char* settings;
+            const char* sameAs;
+        } cases[] = {
+            { "full.state", "", "--set Threshold=-1 --set PreGain=6" },
+            { "full.state", "--set PreGain=3", "--set Threshold=-1 --set PreGain=3" },
+            { "view.state", "", "" },
+            { "view.state", "--set PreGain=3", "--set PreGain=3" },
+        };
+
+        for (const auto& [state, settings, sameAs] : cases)
+        {
+            SCOPED_TRACE (state + juce::String (" ") + settings);
+            const auto fresh = run ("in.wav fresh.wav --save-state fresh.state " + juce::String (sameAs) + library);
+            const auto restored = run ("in.wav restored.wav --save-state restored.state --restore-state "
+                                       + juce::String (state) + " " + settings + library);
+            ASSERT_EQ (fresh.exitStatus, 0) << fresh.output;
+            ASSERT_EQ (restored.exitStatus, 0) << restored.output;
+
+            EXPECT_EQ (readLine (restored, "Settings:"), readLine (fresh, "Settings:"));
+
+            const auto restoredState = getPluginState (readBytes (folder.getChildFile ("restored.state")));
+            const auto freshState = getPluginState (readBytes (folder.getChildFile ("fresh.state")));
+            ASSERT_TRUE (restoredState != nullptr && freshState != nullptr);
+            EXPECT_TRUE (restoredState->getChildByName ("MorvaLimiter")
+                             ->isEquivalentTo (freshState->getChildByName ("MorvaLimiter"), false))
+                << restoredState->getChildByName ("MorvaLimiter")->toString();
+            const auto isFromView = juce::String (state) == "view.state";
+            EXPECT_EQ (restoredState->getStringAttribute ("IsDitherActive"), isFromView ? "1" : "0");
+
+            EXPECT_EQ (nullDepthDb (readAudioFile (folder.getChildFile ("restored.wav")),
+                                    readAudioFile (folder.getChildFile ("fresh.wav"))),
+                       -std::numeric_limits<double>::infinity());
+        }
+    }
+}
+
+TEST_F (HostProgram, WritesThroughALinkToTheFileThatItLeadsTo)
+{
+    const auto input = sine ({ 48000.0, 0.5 }, 440.0, -6.0);
+    writeWavFile (in, input, 48000.0);
+    const auto elsewhere = ScratchHome::getFolder().getChildFile ("elsewhere");
+
+    for (const auto& [arguments, name] : { std::pair { "in.wav linked.wav", "linked.wav" },
+                                           std::pair { "--no-audio --save-state linked.state", "linked.state" },
+                                           std::pair { "--screenshot linked.png", "linked.png" } })
+    {
+        SCOPED_TRACE (arguments);
+        const auto target = elsewhere.getChildFile (name + juce::String (" folder")).getChildFile (name);
+        ASSERT_TRUE (target.getParentDirectory().createDirectory());
+        ASSERT_TRUE (target.replaceWithText ("What was there before"));
+
+        // Through a link to a link, by a relative path.
+        const auto link = folder.getChildFile (name), linkToTarget = elsewhere.getChildFile (name);
+        const auto relativePath = target.getRelativePathFrom (elsewhere);
+        ASSERT_EQ (symlink (relativePath.toRawUTF8(), linkToTarget.getFullPathName().toRawUTF8()), 0);
+        ASSERT_TRUE (linkToTarget.createSymbolicLink (link, false));
+        const auto numFiles = countFiles();
+
+        const auto result = run (arguments);
+        ASSERT_EQ (result.exitStatus, 0) << result.output;
+
+        EXPECT_TRUE (link.isSymbolicLink() && linkToTarget.isSymbolicLink());
+        EXPECT_EQ (link.getLinkedTarget(), linkToTarget);
+        EXPECT_NE (target.loadFileAsString(), "What was there before");
+        EXPECT_EQ (countFiles(), numFiles);
+        EXPECT_EQ (target.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+
+        if (target.hasFileExtension ("wav"))
+        {
+            EXPECT_EQ (readAudioFile (link).getNumSamples(), input.getNumSamples());
+        }
     }
 }
 
