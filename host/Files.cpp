@@ -246,7 +246,7 @@ void writeAndSync (const juce::File& file, const std::function<bool (std::unique
 
     if (const auto status = stream.getStatus(); ! isWritten || hasFailed || status.failed())
         throw Failure ("Can't write " + destination.getFullPathName()
-                       + (status.failed() ? ": " + status.getErrorMessage() : juce::String()));
+                       + (status.failed() ? ": " + status.getErrorMessage().trim() : juce::String()));
 }
 
 juce::String capitalise (const juce::String& text)

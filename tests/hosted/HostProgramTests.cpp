@@ -130,15 +130,6 @@ protected:
 
     CommandResult run (const juce::String& arguments) const { return runToEnd (getCommand (arguments)); }
 
-    /** Runs the program as if the disk had room for only so many bytes in any file that it writes. */
-    CommandResult runWithRoomFor (juce::int64 numBytes, const juce::String& arguments) const
-    {
-        // The signal would end the program at once: without it, the write fails as on a full disk.
-        juce::StringArray command { "sh", "-c", "trap '' XFSZ && exec prlimit --fsize=\"$0\" \"$@\"",
-                                    juce::String (numBytes) };
-        command.addArray (getCommand (arguments));
-        return runToEnd (command);
-    }
 
     static CommandResult runToEnd (const juce::StringArray& command)
     {
@@ -406,7 +397,7 @@ TEST_F (HostProgram, LeavesTheOldFileWhenTheNewDoesNotFitOnTheDisk)
 
         ASSERT_TRUE (file.replaceWithText ("What was there before"));
         const auto numFiles = countFiles();
-        const auto result = runWithRoomFor (size - bytesTooFew, arguments);
+        const auto result = runToEnd (withRoomFor (size - bytesTooFew, getCommand (arguments)));
 
         EXPECT_EQ (result.exitStatus, 1);
         EXPECT_THAT (result.output.toStdString(), testing::MatchesRegex ("Error: Can't write [^\n]+\n"));

@@ -31,4 +31,13 @@ CommandResult runCommand (const juce::StringArray& programAndArguments)
     return { WIFEXITED (status) ? WEXITSTATUS (status) : -WTERMSIG (status), output.toUTF8() };
 }
 
+juce::StringArray withRoomFor (juce::int64 numBytes, const juce::StringArray& programAndArguments)
+{
+    // The signal would end the program at once: without it, the write fails as on a full disk.
+    juce::StringArray command { "sh", "-c", "trap '' XFSZ && exec prlimit --fsize=\"$0\" \"$@\"",
+                                juce::String (numBytes) };
+    command.addArray (programAndArguments);
+    return command;
+}
+
 } // namespace morva::test

@@ -16,4 +16,7 @@ struct CommandResult
 /** Runs a program, found on the PATH if need be, to its end. Throws if it can't be started. */
 CommandResult runCommand (const juce::StringArray& programAndArguments);
 
+/** The command, to be run as if the disk had room for only so many bytes in any file that it writes. */
+juce::StringArray withRoomFor (juce::int64 numBytes, const juce::StringArray& programAndArguments);
+
 } // namespace morva::test

@@ -92,15 +92,20 @@ public:
         return result;
     }
 
-    /** Runs the host, however it ends. */
-    CommandResult attempt (const juce::File& library, const juce::String& arguments) const
+    /** Runs the host, however it ends. With a size, it runs as if the disk had room for only so many bytes in any
+        file that it writes. */
+    CommandResult attempt (const juce::File& library, const juce::String& arguments,
+                           std::optional<juce::int64> roomInBytes = {}) const
     {
         juce::StringArray words { "--plugin", toHostsPath (library) };
         words.addTokens (arguments, false);
         juce::StringArray command { "env", "--chdir", getFolder().getFullPathName(), program.getFullPathName() };
         command.addArray (words);
 
-        return platform == Platform::linux ? runCommand (command) : wine::run (program, words, getFolder());
+        if (platform == Platform::windows)
+            return wine::run (program, words, getFolder(), roomInBytes);
+
+        return runCommand (roomInBytes ? withRoomFor (*roomInBytes, command) : command);
     }
 
 private:
@@ -113,11 +118,16 @@ private:
     juce::File program;
 };
 
+juce::MemoryBlock readBytes (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    EXPECT_TRUE (file.loadFileAsData (bytes)) << file.getFullPathName();
+    return bytes;
+}
+
 juce::MemoryBlock readState (const juce::String& name)
 {
-    juce::MemoryBlock state;
-    EXPECT_TRUE (getFolder().getChildFile (name).loadFileAsData (state)) << name;
-    return state;
+    return readBytes (getFolder().getChildFile (name));
 }
 
 int readLatency (const CommandResult& result)
@@ -375,28 +385,95 @@ TEST (UnderWineFiles, SettingsAndUnsentUsageEventsAreKeptInTheRoamingApplication
     for (const auto& line : lines)
         EXPECT_TRUE (line.startsWith ("v=1&aip=1&tid=")) << line;
 
-    const auto left = juce::parseXML (events);
-    EXPECT_TRUE (left == nullptr || left->getNumChildElements() == 0);
+    // What this run logged after its last batch waits for the next run, but what was kept before has gone.
+    if (const auto left = juce::parseXML (events))
+    {
+        for (const auto* event : left->getChildIterator())
+            for (const auto* sent : kept->getChildIterator())
+                EXPECT_FALSE (event->isEquivalentTo (sent, false)) << event->toString();
+    }
 }
 
-TEST (UnderWineFiles, TheHostWritesOverTheInputByNoneOfItsNames)
+TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNames)
 {
     writeMusic ("music.wav");
     const auto music = getFolder().getChildFile ("music.wav");
     ASSERT_TRUE (music.createSymbolicLink (getFolder().getChildFile ("link.wav"), true));
 
-    juce::MemoryBlock bytes;
-    ASSERT_TRUE (music.loadFileAsData (bytes));
+    // Copies, which a mistake can't take from the other tests.
+    const auto plugins = getFolder().getChildFile ("plugins");
+    const auto vst3 = plugins.getChildFile ("MorvaLimiter2.vst3"), vst2 = plugins.getChildFile ("MorvaLimiter2.dll");
+    ASSERT_TRUE (getLibrary (Platform::windows, Format::vst3).copyDirectoryTo (vst3)
+                 && getLibrary (Platform::windows, Format::vst2).copyFileTo (vst2));
+    const auto vst3Binary = vst3.getChildFile ("Contents/x86_64-win/MorvaLimiter2.vst3");
 
-    for (const auto* output : { "MUSIC.WAV", "..\\work\\Music.wav", "link.wav" })
+    const struct
     {
-        const auto result = Host (Platform::windows).attempt (getLibrary (Platform::windows, Format::vst3),
-                                                              juce::String ("music.wav ") + output);
-        EXPECT_EQ (result.exitStatus, 1) << output;
-        EXPECT_THAT (result.output.toStdString(), HasSubstr ("Won't write over the input")) << output;
+        const juce::File& library;
+        const char* output;
+        const char* explanation;
+    } cases[] = {
+        { vst3, "MUSIC.WAV", "Won't write over the input" },
+        { vst3, "..\\work\\Music.wav", "Won't write over the input" },
+        { vst3, "link.wav", "Won't write over the input" },
+        { vst3, "plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\MorvaLimiter2.vst3",
+          "Won't write into the plug-in" },
+        { vst3, "PLUGINS\\MorvaLimiter2.VST3\\Contents\\new.wav", "Won't write into the plug-in" },
+        { vst2, "plugins\\morvalimiter2.dll", "Won't write over the plug-in" },
+        { vst3, "NUL", "is a device" },
+    };
 
-        juce::MemoryBlock after;
-        EXPECT_TRUE (music.loadFileAsData (after) && after == bytes) << output;
+    const auto bytes = readBytes (music), vst3Bytes = readBytes (vst3Binary), vst2Bytes = readBytes (vst2);
+
+    for (const auto& [library, output, explanation] : cases)
+    {
+        SCOPED_TRACE (output);
+        const auto result = Host (Platform::windows).attempt (library, juce::String ("music.wav ") + output);
+        EXPECT_EQ (result.exitStatus, 1);
+        EXPECT_THAT (result.output.toStdString(), HasSubstr (explanation));
+        EXPECT_EQ (readBytes (music), bytes);
+    }
+
+    EXPECT_EQ (readBytes (vst3Binary), vst3Bytes);
+    EXPECT_EQ (readBytes (vst2), vst2Bytes);
+    EXPECT_EQ (vst3.findChildFiles (juce::File::findFiles, true).size(), 1);
+}
+
+TEST (UnderWineFiles, TheHostKeepsTheOldFileWhereTheNewDoesNotFitOnTheDisk)
+{
+    writeMusic ("music.wav");
+
+    const struct
+    {
+        const char* arguments;
+        const char* file;
+        juce::int64 bytesTooFew;
+    } cases[] = {
+        { "music.wav limited.wav", "limited.wav", 100 },
+        { "--no-audio --save-state saved.state", "saved.state", 100 },
+        { "--screenshot editor.png", "editor.png", 20000 },
+    };
+
+    const Host windows (Platform::windows);
+    const auto library = getLibrary (Platform::windows, Format::vst3);
+
+    for (const auto& [arguments, name, bytesTooFew] : cases)
+    {
+        SCOPED_TRACE (arguments);
+        const auto file = getFolder().getChildFile (name);
+
+        windows.run (library, arguments);
+        const auto size = file.getSize();
+        ASSERT_GT (size, bytesTooFew);
+
+        ASSERT_TRUE (file.replaceWithText ("What was there before"));
+        const auto numFiles = getFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories);
+        const auto result = windows.attempt (library, arguments, size - bytesTooFew);
+
+        EXPECT_EQ (result.exitStatus, 1);
+        EXPECT_THAT (result.output.toStdString(), testing::MatchesRegex ("Error: Can't write [^\n]+\n"));
+        EXPECT_EQ (file.loadFileAsString(), "What was there before");
+        EXPECT_EQ (getFolder().getNumberOfChildFiles (juce::File::findFilesAndDirectories), numFiles);
     }
 }
 

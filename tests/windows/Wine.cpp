@@ -34,7 +34,9 @@ public:
         // Nothing here needs .NET or a web browser, and offering to install them would hold up the start.
         setenv ("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
 
-        // A server that stays saves each program the seconds of starting another, and Wine's services with it.
+        // A server that stays saves each program the seconds of starting another, and Wine's services with it. It
+        // starts only in a folder that is there. A program that had to start one would pass on its own limits.
+        folder.createDirectory();
         runWithWine ({ "wineserver", "--persistent" });
 
         if (const auto result = runWithWine ({ "wineboot", "--init" }); result.exitStatus != 0)
@@ -70,12 +72,13 @@ const Prefix& getPrefix()
 
 } // namespace
 
-CommandResult run (const juce::File& program, const juce::StringArray& arguments, const juce::File& folder)
+CommandResult run (const juce::File& program, const juce::StringArray& arguments, const juce::File& folder,
+                   std::optional<juce::int64> roomInBytes)
 {
     getPrefix();
     juce::StringArray command { "env", "--chdir", folder.getFullPathName(), "wine", program.getFullPathName() };
     command.addArray (arguments);
-    return runWithWine (command);
+    return runWithWine (roomInBytes ? withRoomFor (*roomInBytes, command) : command);
 }
 
 juce::String toWindowsPath (const juce::File& file)

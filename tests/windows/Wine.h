@@ -2,6 +2,8 @@
 
 #include "tests/support/Command.h"
 
+#include <optional>
+
 namespace morva::test
 {
 
@@ -10,8 +12,10 @@ namespace morva::test
 namespace wine
 {
 
-/** Runs a Windows program to its end in the folder, and gives up on it after two minutes. */
-CommandResult run (const juce::File& program, const juce::StringArray& arguments, const juce::File& folder);
+/** Runs a Windows program to its end in the folder, and gives up on it after two minutes. With a size, it runs as if
+    the disk had room for only so many bytes in any file that it writes. */
+CommandResult run (const juce::File& program, const juce::StringArray& arguments, const juce::File& folder,
+                   std::optional<juce::int64> roomInBytes = {});
 
 /** The path by which a Windows program finds the file. */
 juce::String toWindowsPath (const juce::File&);
