@@ -140,6 +140,32 @@ const char* describeOtherThanAFile (const juce::File& file)
     return isFolder ? "is a folder, not a file" : nullptr;
 }
 
+std::optional<juce::File> findRealPath (const juce::File& file)
+{
+    const QueryHandle query (file);
+    std::vector<wchar_t> path (32768);
+
+    if (! query.isOpen())
+        return std::nullopt;
+
+    const auto length = GetFinalPathNameByHandleW (query.handle, path.data(), (DWORD) path.size(),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+
+    if (length == 0 || length >= path.size())
+        return std::nullopt;
+
+    // Usually in the long form: "\\?\C:\…", or "\\?\UNC\server\…" for a share.
+    const juce::String found (path.data(), (size_t) length);
+
+    if (found.startsWith ("\\\\?\\UNC\\"))
+        return juce::File ("\\\\" + found.substring (8));
+
+    if (found.startsWith ("\\\\?\\"))
+        return juce::File (found.substring (4));
+
+    return juce::File (found);
+}
+
 // Windows keeps no separate record of a folder's entries to sync.
 void syncFolder (const juce::File&) {}
 
@@ -178,6 +204,17 @@ const char* describeOtherThanAFile (const juce::File& file)
     return "is not a file";
 }
 
+std::optional<juce::File> findRealPath (const juce::File& file)
+{
+    const std::unique_ptr<char, decltype (&std::free)> path (realpath (file.getFullPathName().toRawUTF8(), nullptr),
+                                                             &std::free);
+
+    if (path == nullptr)
+        return std::nullopt;
+
+    return juce::File (juce::String::fromUTF8 (path.get()));
+}
+
 /** Makes a file's new name last, as syncing the file made its content last. */
 void syncFolder (const juce::File& folder)
 {
@@ -209,11 +246,11 @@ public:
         if (file.write (data, numBytes))
             return true;
 
-        // The disk took only part of it. The rest, tried again, fails with the reason.
-        if (const auto done = (size_t) (file.getPosition() - start); done > 0 && done < numBytes)
-            file.write (juce::addBytesToPointer (data, done), numBytes - done);
-
-        return check (false);
+        // The disk took only part of it. The rest is tried again, and fails with the reason if it fails again.
+        const auto done = (size_t) (file.getPosition() - start);
+        const auto isRestWritten =
+            done > 0 && done < numBytes && file.write (juce::addBytesToPointer (data, done), numBytes - done);
+        return check (isRestWritten);
     }
 
     bool writeRepeatedByte (juce::uint8 byte, size_t numBytes) override
@@ -256,7 +293,7 @@ juce::String capitalise (const juce::String& text)
 
 } // namespace
 
-void removeUnfinishedFileOnExit()
+void prepareToWriteFiles()
 {
 #if ! JUCE_WINDOWS
     // As when a library gives up by calling exit().
@@ -266,6 +303,9 @@ void removeUnfinishedFileOnExit()
     for (const auto signal : { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE })
         if (std::signal (signal, removeUnfinishedFileAndStop) == SIG_IGN)
             std::signal (signal, SIG_IGN);
+
+    // A file that outgrows the limit on the size of files then fails to be written, as on a full disk.
+    std::signal (SIGXFSZ, SIG_IGN);
 #endif
 
     // On Windows, the file is held open while it is written, and nothing else can remove it then.
@@ -277,41 +317,16 @@ void checkIsFileIfThere (const juce::File& file, const juce::String& role)
         throw Failure (capitalise (role) + " " + file.getFullPathName() + " " + description);
 }
 
-#if JUCE_WINDOWS
-
 juce::File followLinks (const juce::File& file)
 {
-    const QueryHandle query (file);
-    std::vector<wchar_t> path (32768);
+    if (const auto real = findRealPath (file))
+        return *real;
 
-    if (! query.isOpen())
-        return file;
+    if (const auto folder = findRealPath (file.getParentDirectory()))
+        return folder->getChildFile (file.getFileName());
 
-    const auto length = GetFinalPathNameByHandleW (query.handle, path.data(), (DWORD) path.size(),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-
-    if (length == 0 || length >= path.size())
-        return file;
-
-    // In the long form: "\\?\C:\…", or "\\?\UNC\server\…" for a share.
-    const juce::String longForm (path.data(), (size_t) length);
-
-    if (longForm.startsWith ("\\\\?\\UNC\\"))
-        return juce::File ("\\\\" + longForm.substring (8));
-
-    return juce::File (longForm.fromFirstOccurrenceOf ("\\\\?\\", false, false));
+    return file;
 }
-
-#else
-
-juce::File followLinks (const juce::File& file)
-{
-    const std::unique_ptr<char, decltype (&std::free)> path (realpath (file.getFullPathName().toRawUTF8(), nullptr),
-                                                             &std::free);
-    return path != nullptr ? juce::File (juce::String::fromUTF8 (path.get())) : file;
-}
-
-#endif
 
 void checkCanWrite (const juce::File& path)
 {
@@ -320,6 +335,15 @@ void checkCanWrite (const juce::File& path)
 
     if (file.isDirectory() || ! folder.isDirectory() || ! folder.hasWriteAccess())
         throw Failure ("Can't write " + path.getFullPathName());
+
+    if (file.exists() && ! file.hasWriteAccess())
+        throw Failure ("Can't write " + path.getFullPathName() + ": it is read-only");
+
+#if JUCE_WINDOWS
+    // After a colon, a name is that of a stream within another file.
+    if (file.getFileName().containsChar (':'))
+        throw Failure ("Can't write " + path.getFullPathName() + ": a file's name can't hold a colon");
+#endif
 }
 
 void writeWholeFile (const juce::File& path, const std::function<bool (std::unique_ptr<juce::OutputStream>)>& write)
@@ -365,7 +389,7 @@ bool isWithin (const juce::File& file, const juce::File& folder)
         return false;
 
     // Up through the folders that really hold it, whatever links its path takes.
-    for (auto place = followLinks (file.exists() ? file : file.getParentDirectory());;)
+    for (auto place = followLinks (file);;)
     {
         if (identify (place) == folderIdentity)
             return true;

@@ -8,18 +8,20 @@ namespace morva::host
 {
 
 /** Lets a signal that ends the program, or a call to exit(), first remove the file that writeWholeFile is part way
-    through. Call it once, at the start. */
-void removeUnfinishedFileOnExit();
+    through, and lets a file beyond the limit on file sizes fail as on a full disk. Call it once, at the start. */
+void prepareToWriteFiles();
 
 /** Throws a Failure where something stands at the path that is neither a regular file nor a link that leads to one:
     a folder, a device, a named pipe or a link that leads nowhere. Nothing at all is fine.
     `role` names the file for the user, as in "the output". */
 void checkIsFileIfThere (const juce::File&, const juce::String& role);
 
-/** The file that the path leads to through any links, or the path as it is where nothing is there. */
+/** The file that the path leads to through any links. For a file that is yet to be written, the place in the folder
+    that the folder's own path leads to. */
 juce::File followLinks (const juce::File&);
 
-/** Throws a Failure unless a whole file could be written there, or where a link there leads. */
+/** Throws a Failure unless a whole file could be written there, or where a link there leads. A file that is there
+    must be writable. */
 void checkCanWrite (const juce::File&);
 
 /** Writes the file that the path leads to. The content goes to a file beside it, and takes its place only once it is

@@ -93,6 +93,18 @@ juce::String describeValues (juce::AudioProcessorParameter& parameter)
 
 } // namespace
 
+juce::File findBundle (const juce::File& library)
+{
+    // Each platform's library is in a folder of its own, as "MorvaLimiter2.vst3/Contents/x86_64-win".
+    const auto contents = library.getParentDirectory().getParentDirectory();
+    const auto bundle = contents.getParentDirectory();
+
+    if (library.existsAsFile() && contents.getFileName() == "Contents" && bundle.hasFileExtension ("vst3"))
+        return bundle;
+
+    return library;
+}
+
 HostedPlugin::HostedPlugin (const juce::File& library)
     : format (makeFormatFor (library)),
       description (describe (*format, library)),

@@ -7,6 +7,9 @@
 namespace morva::host
 {
 
+/** The folder of a VST3 bundle, whether it is named or the library inside it; any other plug-in as it is. */
+juce::File findBundle (const juce::File& library);
+
 /** One instance of a built VST3 or VST2 library, with a transport of its own.
 
     `process`, `setBypassed` and the transport may be used on an audio thread; the rest is for the message thread.

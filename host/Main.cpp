@@ -191,7 +191,8 @@ struct NamedFile
 };
 
 /** The extensions of other formats: the output is a WAV file, whatever its name. */
-constexpr auto otherAudioExtensions = "aac;aif;aifc;aiff;alac;ape;au;caf;flac;m4a;mp2;mp3;mp4;oga;ogg;opus;w64;wma;wv";
+constexpr auto otherAudioExtensions = "aac;ac3;aif;aifc;aiff;alac;amr;ape;au;caf;dsf;flac;m4a;m4b;mka;mp2;mp3;mp4;"
+                                      "mpc;oga;ogg;opus;snd;tta;w64;webm;wma;wv";
 
 /** Throws a Failure where writing the file would replace one that is to stay, or write into a folder that is to stay:
     by name, for a file that is yet to be written, and by whatever spellings and links lead there. */
@@ -202,7 +203,7 @@ void checkIsNotOver (const juce::File& file, const NamedFile& kept)
     if (file == kept.file)
         throw Failure ("Won't write over " + what);
 
-    if (isSameFile (file, kept.file))
+    if (followLinks (file) == followLinks (kept.file) || isSameFile (file, kept.file))
         throw Failure ("Won't write over " + what + ", which " + file.getFullPathName() + " leads to");
 
     if (kept.file.isDirectory() && isWithin (file, kept.file))
@@ -225,8 +226,10 @@ void checkFiles (const Options& options)
     const auto writesOutput = options.job == Options::Job::render || options.job == Options::Job::takeScreenshot;
     const NamedFile output { options.output, options.job == Options::Job::render ? "the output" : "the picture" };
 
-    if (options.job == Options::Job::render && options.output.hasFileExtension (otherAudioExtensions))
-        throw Failure ("The output is a WAV file, so name it .wav rather than " + options.output.getFileExtension());
+    if (options.job == Options::Job::render)
+        for (const auto& name : { options.output, followLinks (options.output) })
+            if (name.hasFileExtension (otherAudioExtensions))
+                throw Failure ("The output is a WAV file, so name it .wav rather than " + name.getFileExtension());
 
     if (options.input)
         checkIsFileIfThere (*options.input, "the input");
@@ -234,7 +237,7 @@ void checkFiles (const Options& options)
     if (options.stateToRestore)
         checkIsFileIfThere (*options.stateToRestore, "the state to restore");
 
-    std::vector<NamedFile> filesToKeep { { options.plugin, "the plug-in" } };
+    std::vector<NamedFile> filesToKeep { { findBundle (options.plugin), "the plug-in" } };
 
     if (options.input)
         filesToKeep.push_back ({ *options.input, "the input" });
@@ -301,7 +304,7 @@ void run (const Options& options)
 
 int main (int argc, char** argv)
 {
-    morva::host::removeUnfinishedFileOnExit();
+    morva::host::prepareToWriteFiles();
     morva::host::FaultsOnlyLogger logger;
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
     juce::StringArray arguments;

@@ -283,6 +283,11 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
     const auto vst3Binary = vst3.getChildFile ("Contents/x86_64-linux/MorvaLimiter2.so");
     ASSERT_TRUE (getLibrary (Format::vst3).copyDirectoryTo (vst3) && getLibrary (Format::vst2).copyFileTo (vst2));
     ASSERT_TRUE (vst3Binary.createSymbolicLink (folder.getChildFile ("plugin.so"), false));
+    const auto withVst3Binary = " --plugin " + vst3Binary.getRelativePathFrom (folder);
+
+    ASSERT_TRUE (folder.createSymbolicLink (folder.getChildFile ("here"), false));
+    ASSERT_TRUE (folder.getChildFile ("song.flac").replaceWithText ("Not yet audio"));
+    ASSERT_TRUE (folder.getChildFile ("song.flac").createSymbolicLink (folder.getChildFile ("song.wav"), false));
     const juce::String withVst3 = " --plugin plugins/MorvaLimiter2.vst3",
                        withVst2 = " --plugin plugins/MorvaLimiter2.so";
 
@@ -302,8 +307,11 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "in.wav link.wav", "over the input" },
         { "in.wav out.wav --save-state link.wav", "over the input" },
         { "in.wav out.wav --save-state out.wav", "over the output" },
+        { "in.wav out.wav --save-state here/out.wav", "over the output" },
+        { "--screenshot editor.png --save-state here/editor.png", "over the picture" },
         { "in.wav " + vst3Binary.getRelativePathFrom (folder) + withVst3, "Won't write into the plug-in" },
         { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav" + withVst3, "Won't write into the plug-in" },
+        { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav" + withVst3Binary, "Won't write into the plug-in" },
         { "in.wav plugin.so" + withVst3, "Won't write into the plug-in" },
         { "in.wav out.wav --save-state plugin.so" + withVst3, "Won't write into the plug-in" },
         { "in.wav plugins/MorvaLimiter2.vst3" + withVst3, "is a folder" },
@@ -320,6 +328,7 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "in.wav out.flac", "The output is a WAV file" },
         { "in.wav out.AIFF", "The output is a WAV file" },
         { "in.wav out.mp3", "The output is a WAV file" },
+        { "in.wav song.wav", "The output is a WAV file" },
         { "in.wav out.wav --restore-state garbage.state", "can't take the state" },
         { "in.wav out.wav --restore-state empty.state", "can't take the state" },
         { "in.wav out.wav --restore-state vst2.state", "can't take the state" },
@@ -449,9 +458,10 @@ TEST_F (HostProgram, RendersARestoredStateAsAFreshInstanceGivenItWould)
             const auto restoredState = getPluginState (readBytes (folder.getChildFile ("restored.state")));
             const auto freshState = getPluginState (readBytes (folder.getChildFile ("fresh.state")));
             ASSERT_TRUE (restoredState != nullptr && freshState != nullptr);
-            EXPECT_TRUE (restoredState->getChildByName ("MorvaLimiter")
-                             ->isEquivalentTo (freshState->getChildByName ("MorvaLimiter"), false))
-                << restoredState->getChildByName ("MorvaLimiter")->toString();
+            const auto* restoredParameters = restoredState->getChildByName ("MorvaLimiter");
+            ASSERT_NE (restoredParameters, nullptr);
+            EXPECT_TRUE (restoredParameters->isEquivalentTo (freshState->getChildByName ("MorvaLimiter"), false))
+                << restoredParameters->toString();
             const auto isFromView = juce::String (state) == "view.state";
             EXPECT_EQ (restoredState->getStringAttribute ("IsDitherActive"), isFromView ? "1" : "0");
 

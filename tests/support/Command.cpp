@@ -33,9 +33,14 @@ CommandResult runCommand (const juce::StringArray& programAndArguments)
 
 juce::StringArray withRoomFor (juce::int64 numBytes, const juce::StringArray& programAndArguments)
 {
-    // The signal would end the program at once: without it, the write fails as on a full disk.
-    juce::StringArray command { "sh", "-c", "trap '' XFSZ && exec prlimit --fsize=\"$0\" \"$@\"",
-                                juce::String (numBytes) };
+    juce::StringArray command { "prlimit", "--fsize=" + juce::String (numBytes) };
+    command.addArray (programAndArguments);
+    return command;
+}
+
+juce::StringArray asOnAFullDisk (const juce::StringArray& programAndArguments)
+{
+    juce::StringArray command { "sh", "-c", "trap '' XFSZ && exec \"$@\"", "sh" };
     command.addArray (programAndArguments);
     return command;
 }

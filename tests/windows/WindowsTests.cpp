@@ -105,7 +105,7 @@ public:
         if (platform == Platform::windows)
             return wine::run (program, words, getFolder(), roomInBytes);
 
-        return runCommand (roomInBytes ? withRoomFor (*roomInBytes, command) : command);
+        return runCommand (roomInBytes ? asOnAFullDisk (withRoomFor (*roomInBytes, command)) : command);
     }
 
 private:
@@ -419,9 +419,15 @@ TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNa
         { vst3, "plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\MorvaLimiter2.vst3",
           "Won't write into the plug-in" },
         { vst3, "PLUGINS\\MorvaLimiter2.VST3\\Contents\\new.wav", "Won't write into the plug-in" },
+        { vst3Binary, "plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\out.wav", "Won't write into the plug-in" },
         { vst2, "plugins\\morvalimiter2.dll", "Won't write over the plug-in" },
+        { vst2, "plugins\\MorvaLimiter2.dll:out.wav", "can't hold a colon" },
         { vst3, "NUL", "is a device" },
+        { vst3, "read-only.wav", "it is read-only" },
     };
+
+    const auto readOnly = getFolder().getChildFile ("read-only.wav");
+    ASSERT_TRUE (readOnly.replaceWithText ("Kept") && readOnly.setReadOnly (true));
 
     const auto bytes = readBytes (music), vst3Bytes = readBytes (vst3Binary), vst2Bytes = readBytes (vst2);
 
@@ -437,6 +443,7 @@ TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNa
     EXPECT_EQ (readBytes (vst3Binary), vst3Bytes);
     EXPECT_EQ (readBytes (vst2), vst2Bytes);
     EXPECT_EQ (vst3.findChildFiles (juce::File::findFiles, true).size(), 1);
+    EXPECT_EQ (readOnly.loadFileAsString(), "Kept");
 }
 
 TEST (UnderWineFiles, TheHostKeepsTheOldFileWhereTheNewDoesNotFitOnTheDisk)

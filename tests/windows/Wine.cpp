@@ -78,7 +78,8 @@ CommandResult run (const juce::File& program, const juce::StringArray& arguments
     getPrefix();
     juce::StringArray command { "env", "--chdir", folder.getFullPathName(), "wine", program.getFullPathName() };
     command.addArray (arguments);
-    return runWithWine (roomInBytes ? withRoomFor (*roomInBytes, command) : command);
+    // Wine doesn't ignore the signal that a file beyond the limit brings.
+    return runWithWine (roomInBytes ? asOnAFullDisk (withRoomFor (*roomInBytes, command)) : command);
 }
 
 juce::String toWindowsPath (const juce::File& file)

@@ -12,8 +12,8 @@ namespace morva::test
 namespace wine
 {
 
-/** Runs a Windows program to its end in the folder, and gives up on it after two minutes. With a size, it runs as if
-    the disk had room for only so many bytes in any file that it writes. */
+/** Runs a Windows program to its end in the folder, and gives up on it after two minutes. With a size, it runs as on a
+    disk with room for only so many bytes in any file that it writes. */
 CommandResult run (const juce::File& program, const juce::StringArray& arguments, const juce::File& folder,
                    std::optional<juce::int64> roomInBytes = {});
 
