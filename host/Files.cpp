@@ -16,7 +16,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace morva::host
 {
@@ -76,14 +79,25 @@ public:
 
 #if JUCE_WINDOWS
 
+/** The path as Windows is to read it. JUCE spells a drive's root "D:", which Windows reads as the current folder on
+    drive D, so every path goes through here on its way to the system. */
+std::wstring toSystemPath (const juce::File& file)
+{
+    auto path = file.getFullPathName();
+
+    if (path.length() == 2 && path[1] == ':')
+        path << '\\';
+
+    return path.toWideCharPointer();
+}
+
 /** A handle for asking about whatever stands at a path, which neither reads nor writes it. */
 class QueryHandle
 {
 public:
     explicit QueryHandle (const juce::File& file)
-        : handle (CreateFileW (file.getFullPathName().toWideCharPointer(), 0,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                               FILE_FLAG_BACKUP_SEMANTICS, nullptr))
+        : handle (CreateFileW (toSystemPath (file).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr))
     {
     }
 
@@ -111,13 +125,37 @@ std::optional<std::tuple<DWORD, DWORD, DWORD>> identify (const juce::File& file)
     return std::tuple (information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow);
 }
 
+/** Whether Windows takes the name for a device in whatever folder it stands, as it may "CON" or "COM1.wav": the full
+    path that it makes of such a name is the device's, \\.\CON. */
+bool isReservedForADevice (const juce::File& file)
+{
+    const auto path = toSystemPath (file);
+    std::vector<wchar_t> full (32768);
+    const auto length = GetFullPathNameW (path.c_str(), (DWORD) full.size(), full.data(), nullptr);
+    const auto devicePrefix = std::wstring_view (L"\\\\.\\");
+
+    return length > 0 && length < full.size() && std::wstring_view (full.data(), length).substr (0, 4) == devicePrefix
+        && std::wstring_view (path).substr (0, 4) != devicePrefix;
+}
+
+/** Whatever stands at the path is a folder. */
+bool isFolder (const juce::File& file)
+{
+    const auto attributes = GetFileAttributesW (toSystemPath (file).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 const char* describeOtherThanAFile (const juce::File& file)
 {
+    // The console can't be opened just to be asked what it is, but its full path tells.
+    if (isReservedForADevice (file))
+        return "is a device, not a file";
+
     const QueryHandle query (file);
 
     if (! query.isOpen())
     {
-        const auto attributes = GetFileAttributesW (file.getFullPathName().toWideCharPointer());
+        const auto attributes = GetFileAttributesW (toSystemPath (file).c_str());
         const auto isLink = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         return isLink ? "is a link that leads to no file" : nullptr;
     }
@@ -170,6 +208,11 @@ std::optional<juce::File> findRealPath (const juce::File& file)
 void syncFolder (const juce::File&) {}
 
 #else
+
+bool isFolder (const juce::File& file)
+{
+    return file.isDirectory();
+}
 
 std::optional<std::tuple<dev_t, ino_t>> identify (const juce::File& file)
 {
@@ -328,12 +371,18 @@ juce::File followLinks (const juce::File& file)
     return file;
 }
 
+bool isLink (const juce::File& file)
+{
+    const auto place = followLinks (file.getParentDirectory()).getChildFile (file.getFileName());
+    return followLinks (file) != place;
+}
+
 void checkCanWrite (const juce::File& path)
 {
     const auto file = followLinks (path);
     const auto folder = file.getParentDirectory();
 
-    if (file.isDirectory() || ! folder.isDirectory() || ! folder.hasWriteAccess())
+    if (isFolder (file) || ! isFolder (folder) || ! folder.hasWriteAccess())
         throw Failure ("Can't write " + path.getFullPathName());
 
     if (file.exists() && ! file.hasWriteAccess())

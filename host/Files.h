@@ -20,6 +20,10 @@ void checkIsFileIfThere (const juce::File&, const juce::String& role);
     that the folder's own path leads to. */
 juce::File followLinks (const juce::File&);
 
+/** Whether the name is a link that leads to a file of another name or in another folder, whatever links its own
+    folders are reached by. */
+bool isLink (const juce::File&);
+
 /** Throws a Failure unless a whole file could be written there, or where a link there leads. A file that is there
     must be writable. */
 void checkCanWrite (const juce::File&);

@@ -1,6 +1,7 @@
 #include "host/HostedPlugin.h"
 
 #include "host/Failure.h"
+#include "host/Files.h"
 
 namespace morva::host
 {
@@ -95,11 +96,13 @@ juce::String describeValues (juce::AudioProcessorParameter& parameter)
 
 juce::File findBundle (const juce::File& library)
 {
-    // Each platform's library is in a folder of its own, as "MorvaLimiter2.vst3/Contents/x86_64-win".
-    const auto contents = library.getParentDirectory().getParentDirectory();
+    // Each platform's library is in a folder of its own, as "MorvaLimiter2.vst3/Contents/x86_64-win". A link to the
+    // library may be anywhere, so the folders are those of the file that it leads to.
+    const auto file = followLinks (library);
+    const auto contents = file.getParentDirectory().getParentDirectory();
     const auto bundle = contents.getParentDirectory();
 
-    if (library.existsAsFile() && contents.getFileName() == "Contents" && bundle.hasFileExtension ("vst3"))
+    if (file.existsAsFile() && contents.getFileName() == "Contents" && bundle.hasFileExtension ("vst3"))
         return bundle;
 
     return library;

@@ -204,7 +204,12 @@ void checkIsNotOver (const juce::File& file, const NamedFile& kept)
         throw Failure ("Won't write over " + what);
 
     if (followLinks (file) == followLinks (kept.file) || isSameFile (file, kept.file))
+    {
+        if (isLink (kept.file) && ! isLink (file))
+            throw Failure ("Won't write over " + what + ", which leads to " + file.getFullPathName());
+
         throw Failure ("Won't write over " + what + ", which " + file.getFullPathName() + " leads to");
+    }
 
     if (kept.file.isDirectory() && isWithin (file, kept.file))
         throw Failure ("Won't write into " + what + ", which holds " + file.getFullPathName());

@@ -99,16 +99,27 @@ public:
     {
         juce::StringArray words { "--plugin", toHostsPath (library) };
         words.addTokens (arguments, false);
-        juce::StringArray command { "env", "--chdir", getFolder().getFullPathName(), program.getFullPathName() };
-        command.addArray (words);
+        return start (getFolder(), words, roomInBytes);
+    }
 
-        if (platform == Platform::windows)
-            return wine::run (program, words, getFolder(), roomInBytes);
-
-        return runCommand (roomInBytes ? asOnAFullDisk (withRoomFor (*roomInBytes, command)) : command);
+    /** Runs the host in the folder, however it ends, with the arguments as a user types them there. */
+    CommandResult attemptIn (const juce::File& folder, const juce::String& arguments) const
+    {
+        return start (folder, juce::StringArray::fromTokens (arguments, false), {});
     }
 
 private:
+    CommandResult start (const juce::File& folder, const juce::StringArray& words,
+                         std::optional<juce::int64> roomInBytes) const
+    {
+        if (platform == Platform::windows)
+            return wine::run (program, words, folder, roomInBytes);
+
+        juce::StringArray command { "env", "--chdir", folder.getFullPathName(), program.getFullPathName() };
+        command.addArray (words);
+        return runCommand (roomInBytes ? asOnAFullDisk (withRoomFor (*roomInBytes, command)) : command);
+    }
+
     juce::String toHostsPath (const juce::File& file) const
     {
         return platform == Platform::linux ? file.getFullPathName() : wine::toWindowsPath (file);
@@ -407,43 +418,139 @@ TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNa
                  && getLibrary (Platform::windows, Format::vst2).copyFileTo (vst2));
     const auto vst3Binary = vst3.getChildFile ("Contents/x86_64-win/MorvaLimiter2.vst3");
 
+    // Each plug-in named by a link from outside its folder.
+    const auto vst3Link = getFolder().getChildFile ("inner.vst3"), vst2Link = getFolder().getChildFile ("effect.dll");
+    ASSERT_TRUE (vst3Binary.createSymbolicLink (vst3Link, true) && vst2.createSymbolicLink (vst2Link, true));
+
     const struct
     {
         const juce::File& library;
-        const char* output;
+        const char* arguments;
         const char* explanation;
     } cases[] = {
-        { vst3, "MUSIC.WAV", "Won't write over the input" },
-        { vst3, "..\\work\\Music.wav", "Won't write over the input" },
-        { vst3, "link.wav", "Won't write over the input" },
-        { vst3, "plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\MorvaLimiter2.vst3",
+        { vst3, "music.wav MUSIC.WAV", "Won't write over the input" },
+        { vst3, "music.wav ..\\work\\Music.wav", "Won't write over the input" },
+        { vst3, "music.wav link.wav", "link.wav leads to" },
+        { vst3, "link.wav music.wav", "link.wav, which leads to" },
+        { vst3, "music.wav plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\MorvaLimiter2.vst3",
           "Won't write into the plug-in" },
-        { vst3, "PLUGINS\\MorvaLimiter2.VST3\\Contents\\new.wav", "Won't write into the plug-in" },
-        { vst3Binary, "plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\out.wav", "Won't write into the plug-in" },
-        { vst2, "plugins\\morvalimiter2.dll", "Won't write over the plug-in" },
-        { vst2, "plugins\\MorvaLimiter2.dll:out.wav", "can't hold a colon" },
-        { vst3, "NUL", "is a device" },
-        { vst3, "read-only.wav", "it is read-only" },
+        { vst3, "music.wav PLUGINS\\MorvaLimiter2.VST3\\Contents\\new.wav", "Won't write into the plug-in" },
+        { vst3Binary, "music.wav plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\out.wav",
+          "Won't write into the plug-in" },
+        { vst3Link, "music.wav plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\new.wav",
+          "Won't write into the plug-in" },
+        { vst3Link, "music.wav plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\MorvaLimiter2.vst3",
+          "Won't write into the plug-in" },
+        { vst2, "music.wav plugins\\morvalimiter2.dll", "Won't write over the plug-in" },
+        { vst2Link, "music.wav plugins\\MorvaLimiter2.dll", "effect.dll, which leads to" },
+        { vst2, "music.wav plugins\\MorvaLimiter2.dll:out.wav", "can't hold a colon" },
+        { vst3, "music.wav NUL", "is a device" },
+        { vst3, "music.wav CON", "is a device" },
+        { vst3, "music.wav read-only.wav", "it is read-only" },
     };
 
     const auto readOnly = getFolder().getChildFile ("read-only.wav");
     ASSERT_TRUE (readOnly.replaceWithText ("Kept") && readOnly.setReadOnly (true));
 
+    const Host windows (Platform::windows);
     const auto bytes = readBytes (music), vst3Bytes = readBytes (vst3Binary), vst2Bytes = readBytes (vst2);
+    const auto numFiles = getFolder().findChildFiles (juce::File::findFilesAndDirectories, true).size();
 
-    for (const auto& [library, output, explanation] : cases)
+    for (const auto& [library, arguments, explanation] : cases)
     {
-        SCOPED_TRACE (output);
-        const auto result = Host (Platform::windows).attempt (library, juce::String ("music.wav ") + output);
+        SCOPED_TRACE (arguments);
+        const auto result = windows.attempt (library, arguments);
         EXPECT_EQ (result.exitStatus, 1);
         EXPECT_THAT (result.output.toStdString(), HasSubstr (explanation));
         EXPECT_EQ (readBytes (music), bytes);
+        EXPECT_EQ (getFolder().findChildFiles (juce::File::findFilesAndDirectories, true).size(), numFiles);
     }
 
     EXPECT_EQ (readBytes (vst3Binary), vst3Bytes);
     EXPECT_EQ (readBytes (vst2), vst2Bytes);
     EXPECT_EQ (vst3.findChildFiles (juce::File::findFiles, true).size(), 1);
     EXPECT_EQ (readOnly.loadFileAsString(), "Kept");
+}
+
+/** A fingerprint of each file under the folder, by its path there. */
+std::map<std::string, size_t> fingerprintFiles (const juce::File& folder)
+{
+    std::map<std::string, size_t> fingerprints;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true))
+    {
+        const auto bytes = readBytes (file);
+        fingerprints[file.getRelativePathFrom (folder).toStdString()] =
+            std::hash<std::string_view>() ({ static_cast<const char*> (bytes.getData()), bytes.getSize() });
+    }
+
+    return fingerprints;
+}
+
+TEST (UnderWineFiles, TheHostWritesEachFileWhereItIsNamedAndIntoADrivesRoot)
+{
+    // A drive of the test's own, with the plug-in on it and a folder to start in. That folder holds a file of each name
+    // to write, which a path taken from the wrong folder would replace. Each file is one yet to be written.
+    const auto root = getFolder().getChildFile ("drive");
+    const auto start = root.getChildFile ("start"), other = root.getChildFile ("other");
+    const auto bundle = root.getChildFile ("plug/MorvaLimiter2.vst3");
+    ASSERT_TRUE (start.createDirectory() && other.createDirectory()
+                 && getLibrary (Platform::windows, Format::vst3).copyDirectoryTo (bundle));
+    writeMusic ("drive/start/in.wav");
+
+    const wine::Drive drive ('q', root);
+    const auto fullPath = [] (const juce::File& file) { return wine::toWindowsPath (file); };
+
+    const struct
+    {
+        const juce::File& folder;
+        juce::String arguments;
+        juce::File written;
+    } cases[] = {
+        { start, "in.wav Q:\\out.wav", root.getChildFile ("out.wav") },
+        { start, "in.wav ..\\out.wav", root.getChildFile ("out.wav") },
+        { start, "in.wav ..\\other\\out.wav", other.getChildFile ("out.wav") },
+        { start, "in.wav Q:\\other\\out.wav", other.getChildFile ("out.wav") },
+        { start, "in.wav " + fullPath (other.getChildFile ("out.wav")), other.getChildFile ("out.wav") },
+        { bundle, "Q:\\start\\in.wav Q:\\start\\new.wav", start.getChildFile ("new.wav") },
+        { start, "--no-audio --save-state Q:\\out.state", root.getChildFile ("out.state") },
+        { start, "--no-audio --save-state ..\\other\\out.state", other.getChildFile ("out.state") },
+        { start, "--no-audio --save-state " + fullPath (other.getChildFile ("out.state")),
+          other.getChildFile ("out.state") },
+        { start, "--screenshot Q:\\out.png", root.getChildFile ("out.png") },
+        { start, "--screenshot ..\\other\\out.png", other.getChildFile ("out.png") },
+        { start, "--screenshot " + fullPath (other.getChildFile ("out.png")), other.getChildFile ("out.png") },
+    };
+
+    const Host windows (Platform::windows);
+    const auto plugin = " --plugin " + drive.toWindowsPath (bundle);
+
+    for (const auto& [folder, arguments, written] : cases)
+    {
+        SCOPED_TRACE (arguments + " in " + drive.toWindowsPath (folder));
+        written.deleteFile();
+
+        for (const auto* name : { "out.wav", "out.state", "out.png" })
+            ASSERT_TRUE (start.getChildFile (name).replaceWithText ("Not to be written over"));
+
+        const auto before = fingerprintFiles (root);
+
+        const auto result = windows.attemptIn (folder, arguments + plugin);
+        EXPECT_EQ (result.exitStatus, 0) << result.output;
+
+        auto after = fingerprintFiles (root);
+        after.erase (written.getRelativePathFrom (root).toStdString());
+        EXPECT_EQ (after, before);
+
+        if (! written.existsAsFile())
+            ADD_FAILURE() << "Nothing was written at " << written.getFullPathName();
+        else if (written.hasFileExtension ("wav"))
+            EXPECT_GT (readAudioFile (written).getNumSamples(), 0);
+        else if (written.hasFileExtension ("png"))
+            EXPECT_TRUE (juce::ImageFileFormat::loadFrom (written).isValid());
+        else
+            EXPECT_NE (getPluginState (readBytes (written)), nullptr);
+    }
 }
 
 TEST (UnderWineFiles, TheHostKeepsTheOldFileWhereTheNewDoesNotFitOnTheDisk)

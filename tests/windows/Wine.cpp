@@ -87,6 +87,27 @@ juce::String toWindowsPath (const juce::File& file)
     return "Z:" + file.getFullPathName().replaceCharacter ('/', '\\');
 }
 
+Drive::Drive (char letter, const juce::File& driveRoot)
+    : name (juce::String::charToString ((juce::juce_wchar) letter).toUpperCase() + ":"),
+      root (driveRoot),
+      link (getPrefix().folder.getChildFile ("dosdevices").getChildFile (name.toLowerCase()))
+{
+    // Wine finds its drives as links in the prefix, and looks at them afresh for every path.
+    if (! root.createSymbolicLink (link, true))
+        throw std::runtime_error ("Can't make the drive " + name.toStdString());
+}
+
+Drive::~Drive()
+{
+    link.deleteFile();
+}
+
+juce::String Drive::toWindowsPath (const juce::File& file) const
+{
+    const auto path = file == root ? juce::String() : file.getRelativePathFrom (root);
+    return name + "\\" + path.replaceCharacter ('/', '\\');
+}
+
 juce::File getRoamingFolder()
 {
     return getPrefix().getUserFolder().getChildFile ("AppData/Roaming");

@@ -20,6 +20,26 @@ CommandResult run (const juce::File& program, const juce::StringArray& arguments
 /** The path by which a Windows program finds the file. */
 juce::String toWindowsPath (const juce::File&);
 
+/** A drive letter of the prefix's own, which leads to a folder for as long as this lives, so that a test can write into
+    a drive's root without touching a real one. */
+class Drive
+{
+public:
+    Drive (char letter, const juce::File& root);
+    ~Drive();
+
+    /** The path by which a Windows program finds the file on this drive, such as Q:\sub\in.wav. */
+    juce::String toWindowsPath (const juce::File&) const;
+
+    const juce::String name;
+    const juce::File root;
+
+private:
+    const juce::File link;
+
+    JUCE_DECLARE_NON_COPYABLE (Drive)
+};
+
 /** Where the user's roaming application data is. */
 juce::File getRoamingFolder();
 
