@@ -77,18 +77,24 @@ public:
     JUCE_DECLARE_NON_COPYABLE (UnfinishedFile)
 };
 
+/** The path as the system is to read it. JUCE spells a drive's root "D:", which Windows reads as the current folder on
+    drive D, so a folder or a path that the host opens itself goes through here on its way to Windows, whether the host
+    or JUCE hands it on. */
+juce::File toSystemPath (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    if (const auto path = file.getFullPathName(); path.length() == 2 && path[1] == ':')
+        return juce::File::createFileWithoutCheckingPath (path + "\\");
+#endif
+
+    return file;
+}
+
 #if JUCE_WINDOWS
 
-/** The path as Windows is to read it. JUCE spells a drive's root "D:", which Windows reads as the current folder on
-    drive D, so every path goes through here on its way to the system. */
-std::wstring toSystemPath (const juce::File& file)
+std::wstring toWide (const juce::File& file)
 {
-    auto path = file.getFullPathName();
-
-    if (path.length() == 2 && path[1] == ':')
-        path << '\\';
-
-    return path.toWideCharPointer();
+    return toSystemPath (file).getFullPathName().toWideCharPointer();
 }
 
 /** A handle for asking about whatever stands at a path, which neither reads nor writes it. */
@@ -96,7 +102,7 @@ class QueryHandle
 {
 public:
     explicit QueryHandle (const juce::File& file)
-        : handle (CreateFileW (toSystemPath (file).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        : handle (CreateFileW (toWide (file).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr))
     {
     }
@@ -129,20 +135,13 @@ std::optional<std::tuple<DWORD, DWORD, DWORD>> identify (const juce::File& file)
     path that it makes of such a name is the device's, \\.\CON. */
 bool isReservedForADevice (const juce::File& file)
 {
-    const auto path = toSystemPath (file);
+    const auto path = toWide (file);
     std::vector<wchar_t> full (32768);
     const auto length = GetFullPathNameW (path.c_str(), (DWORD) full.size(), full.data(), nullptr);
     const auto devicePrefix = std::wstring_view (L"\\\\.\\");
 
     return length > 0 && length < full.size() && std::wstring_view (full.data(), length).substr (0, 4) == devicePrefix
         && std::wstring_view (path).substr (0, 4) != devicePrefix;
-}
-
-/** Whatever stands at the path is a folder. */
-bool isFolder (const juce::File& file)
-{
-    const auto attributes = GetFileAttributesW (toSystemPath (file).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 const char* describeOtherThanAFile (const juce::File& file)
@@ -155,7 +154,7 @@ const char* describeOtherThanAFile (const juce::File& file)
 
     if (! query.isOpen())
     {
-        const auto attributes = GetFileAttributesW (toSystemPath (file).c_str());
+        const auto attributes = GetFileAttributesW (toWide (file).c_str());
         const auto isLink = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         return isLink ? "is a link that leads to no file" : nullptr;
     }
@@ -208,11 +207,6 @@ std::optional<juce::File> findRealPath (const juce::File& file)
 void syncFolder (const juce::File&) {}
 
 #else
-
-bool isFolder (const juce::File& file)
-{
-    return file.isDirectory();
-}
 
 std::optional<std::tuple<dev_t, ino_t>> identify (const juce::File& file)
 {
@@ -360,6 +354,24 @@ void checkIsFileIfThere (const juce::File& file, const juce::String& role)
         throw Failure (capitalise (role) + " " + file.getFullPathName() + " " + description);
 }
 
+juce::File toFile (const juce::String& typed)
+{
+#if JUCE_WINDOWS
+    // JUCE would take "D:name" for a whole path. Windows reads it as a name in the current folder of drive D.
+    if (typed.length() > 2 && juce::CharacterFunctions::isLetter (typed[0]) && typed[1] == ':' && typed[2] != '\\'
+        && typed[2] != '/')
+    {
+        std::vector<wchar_t> full (32768);
+        const auto length = GetFullPathNameW (typed.toWideCharPointer(), (DWORD) full.size(), full.data(), nullptr);
+
+        if (length > 0 && length < full.size())
+            return juce::File (juce::String (full.data(), (size_t) length));
+    }
+#endif
+
+    return juce::File::getCurrentWorkingDirectory().getChildFile (typed);
+}
+
 juce::File followLinks (const juce::File& file)
 {
     if (const auto real = findRealPath (file))
@@ -380,9 +392,9 @@ bool isLink (const juce::File& file)
 void checkCanWrite (const juce::File& path)
 {
     const auto file = followLinks (path);
-    const auto folder = file.getParentDirectory();
+    const auto folder = toSystemPath (file.getParentDirectory());
 
-    if (isFolder (file) || ! isFolder (folder) || ! folder.hasWriteAccess())
+    if (file.isDirectory() || ! folder.isDirectory() || ! folder.hasWriteAccess())
         throw Failure ("Can't write " + path.getFullPathName());
 
     if (file.exists() && ! file.hasWriteAccess())

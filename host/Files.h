@@ -16,6 +16,10 @@ void prepareToWriteFiles();
     `role` names the file for the user, as in "the output". */
 void checkIsFileIfThere (const juce::File&, const juce::String& role);
 
+/** The file that a path typed by the user names: relative to the current folder, and on Windows "D:name" to the
+    current folder of drive D. */
+juce::File toFile (const juce::String& typed);
+
 /** The file that the path leads to through any links. For a file that is yet to be written, the place in the folder
     that the folder's own path leads to. */
 juce::File followLinks (const juce::File&);

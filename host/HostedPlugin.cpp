@@ -96,14 +96,17 @@ juce::String describeValues (juce::AudioProcessorParameter& parameter)
 
 juce::File findBundle (const juce::File& library)
 {
-    // Each platform's library is in a folder of its own, as "MorvaLimiter2.vst3/Contents/x86_64-win". A link to the
-    // library may be anywhere, so the folders are those of the file that it leads to.
-    const auto file = followLinks (library);
-    const auto contents = file.getParentDirectory().getParentDirectory();
-    const auto bundle = contents.getParentDirectory();
+    // Each platform's library is in a folder of its own, as "MorvaLimiter2.vst3/Contents/x86_64-win". The bundle may be
+    // a link to a folder of another name, and a link to the library may be anywhere, so both paths are looked along.
+    for (const auto& file : { library, followLinks (library) })
+    {
+        const auto contents = file.getParentDirectory().getParentDirectory();
+        const auto bundle = contents.getParentDirectory();
 
-    if (file.existsAsFile() && contents.getFileName() == "Contents" && bundle.hasFileExtension ("vst3"))
-        return bundle;
+        if (file.existsAsFile() && contents.getFileName().equalsIgnoreCase ("Contents")
+            && bundle.hasFileExtension ("vst3"))
+            return bundle;
+    }
 
     return library;
 }

@@ -7,8 +7,8 @@
 namespace morva::host
 {
 
-/** The folder of a VST3 bundle, whether it is named, or the library inside it by any path or link; any other plug-in
-    as it is named. */
+/** The folder of a VST3 bundle, whether it is named or the library inside it, by its own path or through a link to it;
+    any other plug-in as it is named. */
 juce::File findBundle (const juce::File& library);
 
 /** One instance of a built VST3 or VST2 library, with a transport of its own.

@@ -205,10 +205,13 @@ void checkIsNotOver (const juce::File& file, const NamedFile& kept)
 
     if (followLinks (file) == followLinks (kept.file) || isSameFile (file, kept.file))
     {
-        if (isLink (kept.file) && ! isLink (file))
-            throw Failure ("Won't write over " + what + ", which leads to " + file.getFullPathName());
+        const auto name = file.getFullPathName();
 
-        throw Failure ("Won't write over " + what + ", which " + file.getFullPathName() + " leads to");
+        if (isLink (kept.file) == isLink (file))
+            throw Failure ("Won't write over " + what + ": " + name + " is the same file");
+
+        throw Failure ("Won't write over " + what
+                       + (isLink (file) ? ", which " + name + " leads to" : ", which leads to " + name));
     }
 
     if (kept.file.isDirectory() && isWithin (file, kept.file))

@@ -1,16 +1,12 @@
 #include "host/Options.h"
 
 #include "host/Failure.h"
+#include "host/Files.h"
 
 namespace morva::host
 {
 namespace
 {
-
-juce::File toFile (const juce::String& path)
-{
-    return juce::File::getCurrentWorkingDirectory().getChildFile (path);
-}
 
 juce::String takeFirst (juce::StringArray& arguments)
 {

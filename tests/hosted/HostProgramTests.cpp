@@ -283,6 +283,9 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
     const auto vst3Binary = vst3.getChildFile ("Contents/x86_64-linux/MorvaLimiter2.so");
     ASSERT_TRUE (getLibrary (Format::vst3).copyDirectoryTo (vst3) && getLibrary (Format::vst2).copyFileTo (vst2));
     ASSERT_TRUE (vst3Binary.createSymbolicLink (folder.getChildFile ("plugin.so"), false));
+    const auto built = plugins.getChildFile ("built");
+    ASSERT_TRUE (vst3.copyDirectoryTo (built)
+                 && built.createSymbolicLink (plugins.getChildFile ("Linked.vst3"), false));
     const auto withVst3Binary = " --plugin " + vst3Binary.getRelativePathFrom (folder);
 
     ASSERT_TRUE (folder.createSymbolicLink (folder.getChildFile ("here"), false));
@@ -306,6 +309,8 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "in.wav sub/../in.wav", "over the input" },
         { "in.wav link.wav", "over the input" },
         { "link.wav in.wav", "link.wav, which leads to" },
+        { "here/in.wav in.wav", "is the same file" },
+        { "link.wav here/link.wav", "is the same file" },
         { "in.wav out.wav --save-state link.wav", "over the input" },
         { "in.wav out.wav --save-state out.wav", "over the output" },
         { "in.wav out.wav --save-state here/out.wav", "over the output" },
@@ -314,6 +319,8 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav" + withVst3, "Won't write into the plug-in" },
         { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav" + withVst3Binary, "Won't write into the plug-in" },
         { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav --plugin plugin.so", "Won't write into the plug-in" },
+        { "in.wav plugins/Linked.vst3/Contents/new.wav --plugin plugins/Linked.vst3/Contents/x86_64-linux/MorvaLimiter2.so",
+          "Won't write into the plug-in" },
         { "in.wav plugin.so" + withVst3, "Won't write into the plug-in" },
         { "in.wav out.wav --save-state plugin.so" + withVst3, "Won't write into the plug-in" },
         { "in.wav plugins/MorvaLimiter2.vst3" + withVst3, "is a folder" },
@@ -359,6 +366,7 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
 
     const auto vst3Bytes = readBytes (vst3Binary), vst2Bytes = readBytes (vst2);
     const auto numInBundle = vst3.findChildFiles (juce::File::findFilesAndDirectories, true).size();
+    const auto numBuilt = built.findChildFiles (juce::File::findFilesAndDirectories, true).size();
 
     for (const auto& [arguments, explanation] : mistakes)
     {
@@ -378,6 +386,7 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
     EXPECT_EQ (readBytes (vst3Binary), vst3Bytes) << "The VST3 was written over";
     EXPECT_EQ (readBytes (vst2), vst2Bytes) << "The VST2 was written over";
     EXPECT_EQ (vst3.findChildFiles (juce::File::findFilesAndDirectories, true).size(), numInBundle);
+    EXPECT_EQ (built.findChildFiles (juce::File::findFilesAndDirectories, true).size(), numBuilt);
 }
 
 TEST_F (HostProgram, LeavesTheOldFileWhenTheNewDoesNotFitOnTheDisk)

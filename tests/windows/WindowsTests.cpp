@@ -108,6 +108,13 @@ public:
         return start (folder, juce::StringArray::fromTokens (arguments, false), {});
     }
 
+    /** Runs a Windows host from Windows' command interpreter, however it ends, once the commands have run there. */
+    CommandResult attemptAfter (const juce::String& commands, const juce::String& arguments) const
+    {
+        const auto line = commands + " & " + wine::toWindowsPath (program) + " " + arguments;
+        return wine::run (wine::getSystemFolder().getChildFile ("cmd.exe"), { "/c", line }, getFolder());
+    }
+
 private:
     CommandResult start (const juce::File& folder, const juce::StringArray& words,
                          std::optional<juce::int64> roomInBytes) const
@@ -418,9 +425,12 @@ TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNa
                  && getLibrary (Platform::windows, Format::vst2).copyFileTo (vst2));
     const auto vst3Binary = vst3.getChildFile ("Contents/x86_64-win/MorvaLimiter2.vst3");
 
-    // Each plug-in named by a link from outside its folder.
+    // Each plug-in named by a link from outside its folder, and a bundle that is a link to a folder of another name.
     const auto vst3Link = getFolder().getChildFile ("inner.vst3"), vst2Link = getFolder().getChildFile ("effect.dll");
     ASSERT_TRUE (vst3Binary.createSymbolicLink (vst3Link, true) && vst2.createSymbolicLink (vst2Link, true));
+    const auto built = plugins.getChildFile ("built"), linkedBundle = plugins.getChildFile ("Linked.vst3");
+    ASSERT_TRUE (vst3.copyDirectoryTo (built) && built.createSymbolicLink (linkedBundle, true));
+    const auto linkedBinary = linkedBundle.getChildFile ("Contents/x86_64-win/MorvaLimiter2.vst3");
 
     const struct
     {
@@ -441,6 +451,7 @@ TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNa
           "Won't write into the plug-in" },
         { vst3Link, "music.wav plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\MorvaLimiter2.vst3",
           "Won't write into the plug-in" },
+        { linkedBinary, "music.wav plugins\\Linked.vst3\\Contents\\new.wav", "Won't write into the plug-in" },
         { vst2, "music.wav plugins\\morvalimiter2.dll", "Won't write over the plug-in" },
         { vst2Link, "music.wav plugins\\MorvaLimiter2.dll", "effect.dll, which leads to" },
         { vst2, "music.wav plugins\\MorvaLimiter2.dll:out.wav", "can't hold a colon" },
@@ -469,6 +480,7 @@ TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNa
     EXPECT_EQ (readBytes (vst3Binary), vst3Bytes);
     EXPECT_EQ (readBytes (vst2), vst2Bytes);
     EXPECT_EQ (vst3.findChildFiles (juce::File::findFiles, true).size(), 1);
+    EXPECT_EQ (built.findChildFiles (juce::File::findFiles, true).size(), 1);
     EXPECT_EQ (readOnly.loadFileAsString(), "Kept");
 }
 
@@ -499,35 +511,44 @@ TEST (UnderWineFiles, TheHostWritesEachFileWhereItIsNamedAndIntoADrivesRoot)
     writeMusic ("drive/start/in.wav");
 
     const wine::Drive drive ('q', root);
-    const auto fullPath = [] (const juce::File& file) { return wine::toWindowsPath (file); };
+    const auto plugin = " --plugin " + drive.toWindowsPath (bundle);
+    const auto onDriveZ = [] (const juce::File& file) { return wine::toWindowsPath (file); };
+
+    // Windows' command interpreter keeps a current folder for each drive. Here that of Q is one that has gone, which
+    // is what "Q:" alone would name.
+    const auto outside = getFolder();
+    const auto fromAnotherDrive = "cd /d Q:\\gone & cd /d " + onDriveZ (outside) + " & rmdir Q:\\gone";
+    ASSERT_TRUE (root.getChildFile ("gone").createDirectory());
 
     const struct
     {
         const juce::File& folder;
         juce::String arguments;
         juce::File written;
+        juce::String commandsFirst = {};
     } cases[] = {
         { start, "in.wav Q:\\out.wav", root.getChildFile ("out.wav") },
+        { outside, "Q:\\start\\in.wav Q:\\out.wav", root.getChildFile ("out.wav"), fromAnotherDrive },
+        { start, "in.wav Q:new.wav", start.getChildFile ("new.wav") },
         { start, "in.wav ..\\out.wav", root.getChildFile ("out.wav") },
         { start, "in.wav ..\\other\\out.wav", other.getChildFile ("out.wav") },
         { start, "in.wav Q:\\other\\out.wav", other.getChildFile ("out.wav") },
-        { start, "in.wav " + fullPath (other.getChildFile ("out.wav")), other.getChildFile ("out.wav") },
+        { start, "in.wav " + onDriveZ (other.getChildFile ("out.wav")), other.getChildFile ("out.wav") },
         { bundle, "Q:\\start\\in.wav Q:\\start\\new.wav", start.getChildFile ("new.wav") },
         { start, "--no-audio --save-state Q:\\out.state", root.getChildFile ("out.state") },
         { start, "--no-audio --save-state ..\\other\\out.state", other.getChildFile ("out.state") },
-        { start, "--no-audio --save-state " + fullPath (other.getChildFile ("out.state")),
+        { start, "--no-audio --save-state " + onDriveZ (other.getChildFile ("out.state")),
           other.getChildFile ("out.state") },
         { start, "--screenshot Q:\\out.png", root.getChildFile ("out.png") },
         { start, "--screenshot ..\\other\\out.png", other.getChildFile ("out.png") },
-        { start, "--screenshot " + fullPath (other.getChildFile ("out.png")), other.getChildFile ("out.png") },
+        { start, "--screenshot " + onDriveZ (other.getChildFile ("out.png")), other.getChildFile ("out.png") },
     };
 
     const Host windows (Platform::windows);
-    const auto plugin = " --plugin " + drive.toWindowsPath (bundle);
 
-    for (const auto& [folder, arguments, written] : cases)
+    for (const auto& [folder, arguments, written, commandsFirst] : cases)
     {
-        SCOPED_TRACE (arguments + " in " + drive.toWindowsPath (folder));
+        SCOPED_TRACE (commandsFirst + " " + arguments + " in " + onDriveZ (folder));
         written.deleteFile();
 
         for (const auto* name : { "out.wav", "out.state", "out.png" })
@@ -535,7 +556,8 @@ TEST (UnderWineFiles, TheHostWritesEachFileWhereItIsNamedAndIntoADrivesRoot)
 
         const auto before = fingerprintFiles (root);
 
-        const auto result = windows.attemptIn (folder, arguments + plugin);
+        const auto result = commandsFirst.isEmpty() ? windows.attemptIn (folder, arguments + plugin)
+                                                    : windows.attemptAfter (commandsFirst, arguments + plugin);
         EXPECT_EQ (result.exitStatus, 0) << result.output;
 
         auto after = fingerprintFiles (root);
