@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -131,17 +130,41 @@ std::optional<std::tuple<DWORD, DWORD, DWORD>> identify (const juce::File& file)
     return std::tuple (information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow);
 }
 
+/** Windows' own reading of a path: whole, from the current folder, with the dots and spaces that end a name dropped.
+    Empty where it can't be read. */
+juce::String readAsWindowsDoes (const juce::String& path)
+{
+    std::vector<wchar_t> full (32768);
+    const auto length = GetFullPathNameW (path.toWideCharPointer(), (DWORD) full.size(), full.data(), nullptr);
+    return length > 0 && length < full.size() ? juce::String (full.data(), (size_t) length) : juce::String();
+}
+
+constexpr auto devicePrefix = "\\\\.\\";
+
 /** Whether Windows takes the name for a device in whatever folder it stands, as it may "CON" or "COM1.wav": the full
     path that it makes of such a name is the device's, \\.\CON. */
 bool isReservedForADevice (const juce::File& file)
 {
-    const auto path = toWide (file);
-    std::vector<wchar_t> full (32768);
-    const auto length = GetFullPathNameW (path.c_str(), (DWORD) full.size(), full.data(), nullptr);
-    const auto devicePrefix = std::wstring_view (L"\\\\.\\");
+    const auto path = toSystemPath (file).getFullPathName();
+    return readAsWindowsDoes (path).startsWith (devicePrefix) && ! path.startsWith (devicePrefix);
+}
 
-    return length > 0 && length < full.size() && std::wstring_view (full.data(), length).substr (0, 4) == devicePrefix
-        && std::wstring_view (path).substr (0, 4) != devicePrefix;
+/** Windows' current folder on a drive: the program's own where it is on that drive, else the one that the command
+    interpreter left for the drive in its variable "=D:", else the drive's root. */
+juce::String findCurrentFolderOn (juce::juce_wchar drive)
+{
+    const auto root = juce::String::charToString (drive).toUpperCase() + ":";
+    const auto current = juce::File::getCurrentWorkingDirectory().getFullPathName();
+
+    if (current.startsWithIgnoreCase (root))
+        return current;
+
+    std::vector<wchar_t> value (32768);
+    const auto length = GetEnvironmentVariableW (("=" + root).toWideCharPointer(), value.data(), (DWORD) value.size());
+    const auto folder =
+        length > 0 && length < value.size() ? juce::String (value.data(), (size_t) length) : juce::String();
+
+    return folder.startsWithIgnoreCase (root + "\\") ? folder : root;
 }
 
 const char* describeOtherThanAFile (const juce::File& file)
@@ -357,19 +380,20 @@ void checkIsFileIfThere (const juce::File& file, const juce::String& role)
 juce::File toFile (const juce::String& typed)
 {
 #if JUCE_WINDOWS
-    // JUCE would take "D:name" for a whole path. Windows reads it as a name in the current folder of drive D.
-    if (typed.length() > 2 && juce::CharacterFunctions::isLetter (typed[0]) && typed[1] == ':' && typed[2] != '\\'
-        && typed[2] != '/')
-    {
-        std::vector<wchar_t> full (32768);
-        const auto length = GetFullPathNameW (typed.toWideCharPointer(), (DWORD) full.size(), full.data(), nullptr);
+    // JUCE would take "D:name" for a whole path, where Windows reads it from the current folder of drive D.
+    const auto isFromADrivesFolder = typed.length() > 2 && juce::CharacterFunctions::isLetter (typed[0])
+                                  && typed[1] == ':' && typed[2] != '\\' && typed[2] != '/';
+    const auto path = isFromADrivesFolder ? findCurrentFolderOn (typed[0]) + "\\" + typed.substring (2) : typed;
 
-        if (length > 0 && length < full.size())
-            return juce::File (juce::String (full.data(), (size_t) length));
-    }
-#endif
+    // Windows writes "out.wav." as "out.wav", so the name that it gives is the name to compare. A device's name becomes
+    // a path of the device's own, which JUCE can't hold, so such a name is kept as it is typed.
+    if (const auto full = readAsWindowsDoes (path); full.isNotEmpty() && ! full.startsWith (devicePrefix))
+        return juce::File (full);
 
+    return juce::File::getCurrentWorkingDirectory().getChildFile (path);
+#else
     return juce::File::getCurrentWorkingDirectory().getChildFile (typed);
+#endif
 }
 
 juce::File followLinks (const juce::File& file)

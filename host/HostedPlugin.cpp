@@ -1,7 +1,6 @@
 #include "host/HostedPlugin.h"
 
 #include "host/Failure.h"
-#include "host/Files.h"
 
 namespace morva::host
 {
@@ -22,11 +21,10 @@ std::unique_ptr<juce::AudioPluginFormat> makeFormatFor (const juce::File& librar
 juce::File findLoadable (const juce::File& library)
 {
 #if JUCE_WINDOWS
-    if (library.isDirectory())
-        return library.getChildFile ("Contents/x86_64-win").getChildFile (library.getFileName());
-#endif
-
+    return findLibrary (library);
+#else
     return library;
+#endif
 }
 
 juce::PluginDescription describe (juce::AudioPluginFormat& format, const juce::File& library)
@@ -96,19 +94,26 @@ juce::String describeValues (juce::AudioProcessorParameter& parameter)
 
 juce::File findBundle (const juce::File& library)
 {
-    // Each platform's library is in a folder of its own, as "MorvaLimiter2.vst3/Contents/x86_64-win". The bundle may be
-    // a link to a folder of another name, and a link to the library may be anywhere, so both paths are looked along.
-    for (const auto& file : { library, followLinks (library) })
-    {
-        const auto contents = file.getParentDirectory().getParentDirectory();
-        const auto bundle = contents.getParentDirectory();
+    // Each platform's library is in a folder of its own, as "MorvaLimiter2.vst3/Contents/x86_64-win".
+    const auto contents = library.getParentDirectory().getParentDirectory();
+    const auto bundle = contents.getParentDirectory();
 
-        if (file.existsAsFile() && contents.getFileName().equalsIgnoreCase ("Contents")
-            && bundle.hasFileExtension ("vst3"))
-            return bundle;
-    }
+    if (library.existsAsFile() && contents.getFileName() == "Contents" && bundle.hasFileExtension ("vst3"))
+        return bundle;
 
     return library;
+}
+
+juce::File findLibrary (const juce::File& plugin)
+{
+    if (! plugin.isDirectory())
+        return plugin;
+
+#if JUCE_WINDOWS
+    return plugin.getChildFile ("Contents/x86_64-win").getChildFile (plugin.getFileName());
+#else
+    return plugin.getChildFile ("Contents/x86_64-linux").getChildFile (plugin.getFileNameWithoutExtension() + ".so");
+#endif
 }
 
 HostedPlugin::HostedPlugin (const juce::File& library)

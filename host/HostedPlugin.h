@@ -7,9 +7,11 @@
 namespace morva::host
 {
 
-/** The folder of a VST3 bundle, whether it is named or the library inside it, by its own path or through a link to it;
-    any other plug-in as it is named. */
+/** The folder of a VST3 bundle, whether it is named or the library inside it; any other plug-in as it is. */
 juce::File findBundle (const juce::File& library);
+
+/** The library that is loaded for the plug-in: the one for this platform inside a VST3 bundle; any other as it is. */
+juce::File findLibrary (const juce::File& plugin);
 
 /** One instance of a built VST3 or VST2 library, with a transport of its own.
 

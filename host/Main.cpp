@@ -245,7 +245,9 @@ void checkFiles (const Options& options)
     if (options.stateToRestore)
         checkIsFileIfThere (*options.stateToRestore, "the state to restore");
 
-    std::vector<NamedFile> filesToKeep { { findBundle (options.plugin), "the plug-in" } };
+    // The library that is loaded may be a link to a file anywhere, even in another bundle.
+    std::vector<NamedFile> filesToKeep { { findBundle (options.plugin), "the plug-in" },
+                                         { findBundle (followLinks (findLibrary (options.plugin))), "the plug-in" } };
 
     if (options.input)
         filesToKeep.push_back ({ *options.input, "the input" });

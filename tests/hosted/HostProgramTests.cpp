@@ -283,9 +283,11 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
     const auto vst3Binary = vst3.getChildFile ("Contents/x86_64-linux/MorvaLimiter2.so");
     ASSERT_TRUE (getLibrary (Format::vst3).copyDirectoryTo (vst3) && getLibrary (Format::vst2).copyFileTo (vst2));
     ASSERT_TRUE (vst3Binary.createSymbolicLink (folder.getChildFile ("plugin.so"), false));
-    const auto built = plugins.getChildFile ("built");
+    const auto built = plugins.getChildFile ("built"), other = plugins.getChildFile ("Other.vst3");
     ASSERT_TRUE (vst3.copyDirectoryTo (built)
                  && built.createSymbolicLink (plugins.getChildFile ("Linked.vst3"), false));
+    ASSERT_TRUE (other.getChildFile ("Contents/x86_64-linux").createDirectory()
+                 && vst3Binary.createSymbolicLink (other.getChildFile ("Contents/x86_64-linux/Other.so"), false));
     const auto withVst3Binary = " --plugin " + vst3Binary.getRelativePathFrom (folder);
 
     ASSERT_TRUE (folder.createSymbolicLink (folder.getChildFile ("here"), false));
@@ -316,6 +318,8 @@ TEST_F (HostProgram, AnswersAMistakeWithOneLineAndNoFile)
         { "in.wav out.wav --save-state here/out.wav", "over the output" },
         { "--screenshot editor.png --save-state here/editor.png", "over the picture" },
         { "in.wav " + vst3Binary.getRelativePathFrom (folder) + withVst3, "Won't write into the plug-in" },
+        { "in.wav " + vst3Binary.getRelativePathFrom (folder) + " --plugin plugins/Other.vst3",
+          "Won't write into the plug-in" },
         { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav" + withVst3, "Won't write into the plug-in" },
         { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav" + withVst3Binary, "Won't write into the plug-in" },
         { "in.wav plugins/MorvaLimiter2.vst3/Contents/new.wav --plugin plugin.so", "Won't write into the plug-in" },

@@ -432,6 +432,11 @@ TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNa
     ASSERT_TRUE (vst3.copyDirectoryTo (built) && built.createSymbolicLink (linkedBundle, true));
     const auto linkedBinary = linkedBundle.getChildFile ("Contents/x86_64-win/MorvaLimiter2.vst3");
 
+    // A bundle of its own name, whose library is a link to the one in the copy.
+    const auto otherBundle = plugins.getChildFile ("Other.vst3");
+    ASSERT_TRUE (otherBundle.getChildFile ("Contents/x86_64-win").createDirectory()
+                 && vst3Binary.createSymbolicLink (otherBundle.getChildFile ("Contents/x86_64-win/Other.vst3"), true));
+
     const struct
     {
         const juce::File& library;
@@ -450,11 +455,14 @@ TEST (UnderWineFiles, TheHostWritesOverNeitherTheInputNorThePluginByAnyOfTheirNa
         { vst3Link, "music.wav plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\new.wav",
           "Won't write into the plug-in" },
         { vst3Link, "music.wav plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\MorvaLimiter2.vst3",
-          "Won't write into the plug-in" },
+          "inner.vst3, which leads to" },
         { linkedBinary, "music.wav plugins\\Linked.vst3\\Contents\\new.wav", "Won't write into the plug-in" },
+        { otherBundle, "music.wav plugins\\MorvaLimiter2.vst3\\Contents\\x86_64-win\\MorvaLimiter2.vst3",
+          "Won't write into the plug-in" },
         { vst2, "music.wav plugins\\morvalimiter2.dll", "Won't write over the plug-in" },
         { vst2Link, "music.wav plugins\\MorvaLimiter2.dll", "effect.dll, which leads to" },
         { vst2, "music.wav plugins\\MorvaLimiter2.dll:out.wav", "can't hold a colon" },
+        { vst3, "music.wav new.wav --save-state new.wav.", "Won't write over the output" },
         { vst3, "music.wav NUL", "is a device" },
         { vst3, "music.wav CON", "is a device" },
         { vst3, "music.wav read-only.wav", "it is read-only" },
@@ -514,10 +522,11 @@ TEST (UnderWineFiles, TheHostWritesEachFileWhereItIsNamedAndIntoADrivesRoot)
     const auto plugin = " --plugin " + drive.toWindowsPath (bundle);
     const auto onDriveZ = [] (const juce::File& file) { return wine::toWindowsPath (file); };
 
-    // Windows' command interpreter keeps a current folder for each drive. Here that of Q is one that has gone, which
-    // is what "Q:" alone would name.
+    // Windows' command interpreter keeps a current folder for each drive, which "Q:" alone names: one that has gone,
+    // or another one.
     const auto outside = getFolder();
     const auto fromAnotherDrive = "cd /d Q:\\gone & cd /d " + onDriveZ (outside) + " & rmdir Q:\\gone";
+    const auto fromAnotherDrivesFolder = "cd /d Q:\\other & cd /d " + onDriveZ (outside);
     ASSERT_TRUE (root.getChildFile ("gone").createDirectory());
 
     const struct
@@ -530,6 +539,7 @@ TEST (UnderWineFiles, TheHostWritesEachFileWhereItIsNamedAndIntoADrivesRoot)
         { start, "in.wav Q:\\out.wav", root.getChildFile ("out.wav") },
         { outside, "Q:\\start\\in.wav Q:\\out.wav", root.getChildFile ("out.wav"), fromAnotherDrive },
         { start, "in.wav Q:new.wav", start.getChildFile ("new.wav") },
+        { outside, "Q:\\start\\in.wav Q:new.wav", other.getChildFile ("new.wav"), fromAnotherDrivesFolder },
         { start, "in.wav ..\\out.wav", root.getChildFile ("out.wav") },
         { start, "in.wav ..\\other\\out.wav", other.getChildFile ("out.wav") },
         { start, "in.wav Q:\\other\\out.wav", other.getChildFile ("out.wav") },
