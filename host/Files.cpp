@@ -96,6 +96,16 @@ std::wstring toWide (const juce::File& file)
     return toSystemPath (file).getFullPathName().toWideCharPointer();
 }
 
+/** The text that a Windows call writes into a buffer as long as the longest path. The call returns the length that it
+    wrote; empty where it failed or the text wouldn't fit. */
+template <typename WindowsCall>
+juce::String readText (WindowsCall&& call)
+{
+    std::vector<wchar_t> buffer (32768);
+    const auto length = (size_t) call (buffer.data(), (DWORD) buffer.size());
+    return length > 0 && length < buffer.size() ? juce::String (buffer.data(), length) : juce::String();
+}
+
 /** A handle for asking about whatever stands at a path, which neither reads nor writes it. */
 class QueryHandle
 {
@@ -134,9 +144,8 @@ std::optional<std::tuple<DWORD, DWORD, DWORD>> identify (const juce::File& file)
     Empty where it can't be read. */
 juce::String readAsWindowsDoes (const juce::String& path)
 {
-    std::vector<wchar_t> full (32768);
-    const auto length = GetFullPathNameW (path.toWideCharPointer(), (DWORD) full.size(), full.data(), nullptr);
-    return length > 0 && length < full.size() ? juce::String (full.data(), (size_t) length) : juce::String();
+    return readText ([&] (wchar_t* text, DWORD size)
+                     { return GetFullPathNameW (path.toWideCharPointer(), size, text, nullptr); });
 }
 
 constexpr auto devicePrefix = "\\\\.\\";
@@ -159,10 +168,8 @@ juce::String findCurrentFolderOn (juce::juce_wchar drive)
     if (current.startsWithIgnoreCase (root))
         return current;
 
-    std::vector<wchar_t> value (32768);
-    const auto length = GetEnvironmentVariableW (("=" + root).toWideCharPointer(), value.data(), (DWORD) value.size());
-    const auto folder =
-        length > 0 && length < value.size() ? juce::String (value.data(), (size_t) length) : juce::String();
+    const auto folder = readText ([&] (wchar_t* text, DWORD size)
+                                  { return GetEnvironmentVariableW (("=" + root).toWideCharPointer(), text, size); });
 
     return folder.startsWithIgnoreCase (root + "\\") ? folder : root;
 }
@@ -203,19 +210,17 @@ const char* describeOtherThanAFile (const juce::File& file)
 std::optional<juce::File> findRealPath (const juce::File& file)
 {
     const QueryHandle query (file);
-    std::vector<wchar_t> path (32768);
 
     if (! query.isOpen())
         return std::nullopt;
 
-    const auto length = GetFinalPathNameByHandleW (query.handle, path.data(), (DWORD) path.size(),
-                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-
-    if (length == 0 || length >= path.size())
-        return std::nullopt;
-
     // Usually in the long form: "\\?\C:\…", or "\\?\UNC\server\…" for a share.
-    const juce::String found (path.data(), (size_t) length);
+    const auto found = readText (
+        [&] (wchar_t* text, DWORD size)
+        { return GetFinalPathNameByHandleW (query.handle, text, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS); });
+
+    if (found.isEmpty())
+        return std::nullopt;
 
     if (found.startsWith ("\\\\?\\UNC\\"))
         return juce::File ("\\\\" + found.substring (8));

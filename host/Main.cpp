@@ -206,12 +206,13 @@ void checkIsNotOver (const juce::File& file, const NamedFile& kept)
     if (followLinks (file) == followLinks (kept.file) || isSameFile (file, kept.file))
     {
         const auto name = file.getFullPathName();
+        const auto isFileALink = isLink (file);
 
-        if (isLink (kept.file) == isLink (file))
+        if (isLink (kept.file) == isFileALink)
             throw Failure ("Won't write over " + what + ": " + name + " is the same file");
 
         throw Failure ("Won't write over " + what
-                       + (isLink (file) ? ", which " + name + " leads to" : ", which leads to " + name));
+                       + (isFileALink ? ", which " + name + " leads to" : ", which leads to " + name));
     }
 
     if (kept.file.isDirectory() && isWithin (file, kept.file))
